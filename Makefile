@@ -1,0 +1,57 @@
+# The front door. Each target installs the Debian packages that it lacks and then calls CMake.
+#
+#   make                 build/release/liboktm.so
+#   make demo            build and run an example
+#   make test            build and run the tests;       AREA=move narrows this to tests/move/
+#   make sanitize        the tests under ASan and UBSan
+#   make test-clang      the tests, built with clang
+#   make bench           speed ratios against the peers; AREA=move narrows this to bench/move.cpp
+#   make format          format the sources;             make format-check only reports
+#   make lint            clang-tidy
+
+JOBS ?= $(shell nproc)
+AREA ?=
+
+SOURCES = $(shell find include src tests bench examples -name '*.h' -o -name '*.c' -o -name '*.cpp')
+
+# $(call build,preset,targets) and $(call run-tests,preset)
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
+run-tests = $(call build,$(1),$(if $(AREA),test_$(subst /,_,$(AREA)),tests examples)) && \
+	ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error $(if $(AREA),-L '^$(AREA)$$')
+
+.PHONY: library demo test sanitize test-clang bench format format-check lint clean
+
+library: packages-build
+	@$(call build,release,oktm)
+
+demo: packages-build
+	@$(call build,release,demo)
+
+test: packages-build
+	@$(call run-tests,release)
+
+sanitize: packages-build
+	@$(call run-tests,sanitize)
+
+test-clang: packages-build packages-clang
+	@$(call run-tests,clang)
+
+bench: packages-build
+	@$(call build,release,$(if $(AREA),bench_$(AREA),benchmarks))
+	@scripts/run-benchmarks build/release/bench $(AREA)
+
+format: packages-format
+	@clang-format -i $(SOURCES)
+
+format-check: packages-format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+lint: packages-build packages-clang
+	@cmake --preset clang --log-level=WARNING >/dev/null
+	@find src/$(AREA) -name '*.cpp' | xargs -n 1 -P $(JOBS) clang-tidy -p build/clang --quiet
+
+clean:
+	rm -rf build
+
+packages-%:
+	@scripts/install-packages $*
