@@ -1,0 +1,22 @@
+/*
+ * oktm: arithmetic on small matrices and vectors, singly or in arrays, on data that stays where it lies.
+ *
+ * This is the one header to include, from C99 or C++. oktm/core.h explains the names, the layouts and the statuses
+ * that all functions share; each of the others describes one family of operations.
+ */
+#ifndef OKTM_H
+#define OKTM_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#include "oktm/core.h"
+
+#include "oktm/elementwise.h"
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
