@@ -65,4 +65,16 @@ void repeat(Size<N> n, Step&& step) {
     }
 }
 
+/// Calls step(k) for k = begin … end − 1, two to a turn of the loop: half the overhead where a step is one element.
+template <class Step>
+void forEachInPairs(Index begin, Index end, Step&& step) {
+    Index k = begin;
+    for (; k + 1 < end; k += 2) {
+        step(k);
+        step(k + 1);
+    }
+    if (k < end)
+        step(k);
+}
+
 } // namespace oktm

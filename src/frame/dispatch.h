@@ -31,10 +31,10 @@ inline constexpr Kernel firstKind = HasTwoKernels<Call> ? Kernel::contiguous
 template <class Call>
 inline constexpr Kernel secondKind = HasTwoKernels<Call> ? Kernel::strided : firstKind<Call>;
 
-/// The call comes by value: no store through a data pointer can reach a copy, so its fields stay in registers.
 template <Kernel kind, class Call>
-OktResult runKernel(const Call call, Slice slice) {
-    return call.template run<kind>(slice);
+OktResult runKernel(const Call& call, Slice slice) {
+    const Call copy = call; // out of the reach of stores through data pointers, so its fields stay in registers
+    return copy.template run<kind>(slice);
 }
 
 template <class Call, KernelFunction<Call> first, KernelFunction<Call> second>
@@ -59,6 +59,15 @@ OktResult dispatch(const Call& call) {
     if (const OktResult status = call.check(); status != oktStatusOk) [[unlikely]]
         return status;
     return kernel(call, allObjects(call));
+}
+
+/// A function whose implementation does the work itself, with no kernels:
+///
+///     OKTM_PLAIN_FUNCTION(oktmExtract_v_32f, perform<Extraction<…>>);
+template <class Call>
+OktResult perform(auto... arguments) {
+    return dispatch<chooseKernel<Call, runKernel<firstKind<Call>, Call>, runKernel<secondKind<Call>, Call>>>(
+        Call{arguments...});
 }
 
 /// A function that hands calls above its threshold to its parallel frame.

@@ -46,10 +46,15 @@ struct OperandTraits<Shape<T, L>> {
     using Layout = L;
     static constexpr bool isArray =
         !std::is_same_v<Shape<T, L>, Matrix<T, L>> && !std::is_same_v<Shape<T, L>, Vector<T, L>>;
+    static constexpr bool isVector =
+        std::is_same_v<Shape<T, L>, Vector<T, L>> || std::is_same_v<Shape<T, L>, Vectors<T, L>>;
 };
 
 template <class Operand>
 inline constexpr bool isArray = OperandTraits<Operand>::isArray;
+
+template <class Operand>
+inline constexpr bool isVector = OperandTraits<Operand>::isVector;
 
 template <class Operand>
 inline constexpr int elementSize = sizeof(typename OperandTraits<Operand>::Element);
@@ -126,12 +131,20 @@ auto view(const Shape<T, Layout>& a, Index i, Index width) {
 /// Vector i of a Vectors, or the one vector of a Vector whatever i is.
 template <Kernel kind, template <class, class> class Shape, class T, class Layout>
 auto view(const Shape<T, Layout>& x, Index i) {
-    static_assert(std::is_same_v<Shape<T, Layout>, Vector<T, Layout>> ||
-                  std::is_same_v<Shape<T, Layout>, Vectors<T, Layout>>);
+    static_assert(isVector<Shape<T, Layout>>);
     if constexpr (std::is_same_v<Layout, ElementPointers>)
         return TableVectorView<T>{x.table, objectOffset(x, i)};
     else
         return VectorView<T, decltype(elementStep<kind>(x))>{objectAddress(x, i), elementStep<kind>(x)};
+}
+
+/// Object i of a matrix or vector operand as a matrix. A vector is a matrix of one row.
+template <Kernel kind, class Operand>
+auto matrixView(const Operand& operand, Index i, Index width) {
+    if constexpr (isVector<Operand>)
+        return asMatrix(view<kind>(operand, i));
+    else
+        return view<kind>(operand, i, width);
 }
 
 /// Constant i of a constant array.
@@ -139,6 +152,19 @@ template <class T, class Layout>
 T constantAt(const Constants<const T, Layout>& constants, Index i) {
     return elementAt(objectAddress(constants, i));
 }
+
+/// The size arguments of a call that serves both matrices and vectors: `width` and `height`, or `length`.
+struct MatrixExtent {
+    int width, height;
+};
+
+struct VectorExtent {
+    int width;
+    static constexpr int height = 1;
+};
+
+template <class Operand>
+using ExtentOf = std::conditional_t<isVector<Operand>, VectorExtent, MatrixExtent>;
 
 /// The last field of a call that serves both arrays and single objects: the `count` argument of the one, and for the
 /// other, whose argument list ends before it, the constant 1.
