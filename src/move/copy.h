@@ -1,0 +1,27 @@
+// Copies between views. Loads and stores of floats are plain moves, which leave every bit as it is.
+#pragma once
+
+#include "arith/row.h"
+
+namespace oktm {
+
+/// One forward pass: each element is read just before it is written, which is what overlapping operands see.
+void copyVector(const auto& src, const auto& dst, Index length) {
+    forEachInPairs(0, length, [&](Index j) { dst(j) = src(j); });
+}
+
+void copyMatrix(const auto& src, const auto& dst, Index width, Index height) {
+    for (Index r = 0; r < height; ++r)
+        copyVector(src.row(r), dst.row(r), width);
+}
+
+/// Copies into a contiguous vector that does not overlap the source, four elements to a store.
+void gatherIntoRow(const auto& src, const auto& dst, Index length) {
+    Index j = 0;
+    for (; j + 4 <= length; j += 4)
+        storeRow(dst, loadRow<4>(src, j), j);
+    for (; j < length; ++j)
+        dst(j) = src(j);
+}
+
+} // namespace oktm

@@ -1,0 +1,75 @@
+#include "frame/entry.h"
+#include "move/band_transpose.h"
+#include "move/copy.h"
+
+namespace oktm {
+namespace {
+
+/// Straight-line code: through registers where rows are contiguous, otherwise element by element.
+template <int N, Kernel kind>
+void transposeSquare(const auto& src, const auto& dst) {
+    if constexpr (kind == Kernel::contiguous)
+        storeRows(dst, loadRows<N>(transposed(src)));
+    else
+        repeat(Size<N>{}, [&](Index r) { repeat(Size<N>{}, [&](Index c) { dst(r, c) = src(c, r); }); });
+}
+
+template <Kernel kind>
+void transposeAnyShape(const auto& src, const auto& dst, Index width, Index height) {
+    if constexpr (kind == Kernel::contiguous) {
+        for (Index c = 0; c < width; ++c)
+            gatherIntoRow(src.column(c), dst.row(c), height);
+    } else if constexpr (kind == Kernel::strided) {
+        copyMatrix(transposed(src), dst, height, width);
+    } else {
+        copyMatrix(src, transposed(dst), width, height);
+    }
+}
+
+template <class T, template <class, class> class Shape, class Layout>
+struct Transposes {
+    static constexpr bool ofArray = isArray<Shape<T, Layout>>;
+    Shape<const T, Layout> src;
+    int width, height; ///< of the source
+    Shape<T, Layout> dst;
+    Count<ofArray> count;
+
+    OktResult check() const {
+        return firstFailure(nulls(src, dst), counts(count), sizes(width, height), strides(src, dst), offsets(src, dst));
+    }
+    auto contiguous() const { return allContiguous(src, dst); }
+
+    template <Kernel kind>
+    OktResult run(Slice slice) const {
+        return withSize(width, width == height, [&]<int N>(Size<N>) {
+            constexpr bool inBands = N == anySize && kind == Kernel::contiguous && std::is_same_v<T, float>;
+            [[maybe_unused]] const bool nonTemporal = inBands && ofArray && arrayOutgrowsCache(width, height, count);
+            return forEachObject(slice, [&](Index i) {
+                if constexpr (N != anySize)
+                    transposeSquare<N, kind>(view<kind>(src, i, N), view<kind>(dst, i, N));
+                else if constexpr (inBands)
+                    q7_ownm_Transpose_32s(view<kind>(src, i, width), view<kind>(dst, i, height), width, height,
+                                          nonTemporal);
+                else
+                    transposeAnyShape<kind>(view<kind>(src, i, width), view<kind>(dst, i, height), width, height);
+            });
+        });
+    }
+};
+
+} // namespace
+
+// clang-format off
+OKTM_FUNCTION(oktmTranspose_m_32f,    (Transposes<float,  Matrix,   Standard>));
+OKTM_FUNCTION(oktmTranspose_m_32f_P,  (Transposes<float,  Matrix,   ElementPointers>));
+OKTM_FUNCTION(oktmTranspose_m_64f,    (Transposes<double, Matrix,   Standard>));
+OKTM_FUNCTION(oktmTranspose_m_64f_P,  (Transposes<double, Matrix,   ElementPointers>));
+OKTM_FUNCTION(oktmTranspose_ma_32f,   (Transposes<float,  Matrices, Standard>));
+OKTM_FUNCTION(oktmTranspose_ma_32f_L, (Transposes<float,  Matrices, ObjectPointers>));
+OKTM_FUNCTION(oktmTranspose_ma_32f_P, (Transposes<float,  Matrices, ElementPointers>));
+OKTM_FUNCTION(oktmTranspose_ma_64f,   (Transposes<double, Matrices, Standard>));
+OKTM_FUNCTION(oktmTranspose_ma_64f_L, (Transposes<double, Matrices, ObjectPointers>));
+OKTM_FUNCTION(oktmTranspose_ma_64f_P, (Transposes<double, Matrices, ElementPointers>));
+// clang-format on
+
+} // namespace oktm
