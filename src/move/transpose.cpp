@@ -1,6 +1,7 @@
 #include "frame/entry.h"
 #include "move/band_transpose.h"
 #include "move/copy.h"
+#include "move/packed_transpose.h"
 
 namespace oktm {
 namespace {
@@ -42,17 +43,32 @@ struct Transposes {
     template <Kernel kind>
     OktResult run(Slice slice) const {
         return withSize(width, width == height, [&]<int N>(Size<N>) {
-            constexpr bool inBands = N == anySize && kind == Kernel::contiguous && std::is_same_v<T, float>;
-            [[maybe_unused]] const bool nonTemporal = inBands && ofArray && arrayOutgrowsCache(width, height, count);
-            return forEachObject(slice, [&](Index i) {
-                if constexpr (N != anySize)
-                    transposeSquare<N, kind>(view<kind>(src, i, N), view<kind>(dst, i, N));
-                else if constexpr (inBands)
-                    q7_ownm_Transpose_32s(view<kind>(src, i, width), view<kind>(dst, i, height), width, height,
-                                          nonTemporal);
-                else
+            if constexpr (N != anySize)
+                return runSquares<N, kind>(slice);
+            else if constexpr (kind == Kernel::contiguous && std::is_same_v<T, float>)
+                return runInBands(slice);
+            else
+                return forEachObject(slice, [&](Index i) {
                     transposeAnyShape<kind>(view<kind>(src, i, width), view<kind>(dst, i, height), width, height);
-            });
+                });
+        });
+    }
+
+    template <int N, Kernel kind>
+    OktResult runSquares(Slice slice) const {
+        if constexpr (kind == Kernel::contiguous && ofArray)
+            if (src.rowStride == N * sizeof(T) && dst.rowStride == N * sizeof(T))
+                return forEachObject(
+                    slice, [&](Index i) { PackedTranspose<T, N>::copy(objectAddress(src, i), objectAddress(dst, i)); });
+        return forEachObject(slice,
+                             [&](Index i) { transposeSquare<N, kind>(view<kind>(src, i, N), view<kind>(dst, i, N)); });
+    }
+
+    OktResult runInBands(Slice slice) const {
+        const bool nonTemporal = ofArray && arrayOutgrowsCache(width, height, count);
+        return forEachObject(slice, [&](Index i) {
+            q7_ownm_Transpose_32s(view<Kernel::contiguous>(src, i, width), view<Kernel::contiguous>(dst, i, height),
+                                  width, height, nonTemporal);
         });
     }
 };
