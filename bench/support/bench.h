@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <list>
 #include <memory>
 #include <random>
 #include <string>
@@ -39,8 +40,9 @@ void define();
 template <class T, int rows, int columns = rows>
 using Fixed = Eigen::Matrix<T, rows, columns, columns == 1 && rows != 1 ? Eigen::ColMajor : Eigen::RowMajor>;
 
-/// Dense objects of random elements in (−1, 1), aligned to a cache line. Copies share the elements, so contenders
-/// capture an array by value and all work on the same memory.
+/// Dense objects of random elements in (−1, 1), aligned to a cache line. An array is only a pair of pointers into
+/// memory that lasts as long as the program, so contenders capture it by value at no cost and all work on the same
+/// elements.
 template <class T, int rows, int columns = rows>
 class Array {
 public:
@@ -50,15 +52,15 @@ public:
 
     explicit Array(int count = batch);
 
-    T* data() const { return elements_.get(); }
+    T* data() const { return elements_; }
     Object& operator[](int i) const { return reinterpret_cast<Object*>(data())[i]; }
     /// The tables for the _L and _P forms, both with a pointerOffset of 0.
-    T* const* objectPointers() const { return tables_->data() + size; }
-    T* const* elementPointers() const { return tables_->data(); }
+    T* const* objectPointers() const { return tables_ + size; }
+    T* const* elementPointers() const { return tables_; }
 
 private:
-    std::shared_ptr<T> elements_;
-    std::shared_ptr<std::vector<T*>> tables_;
+    T* elements_;
+    T* const* tables_;
 };
 
 /// Shared memory of random elements, for shapes that are known only at run time.
@@ -76,12 +78,15 @@ std::shared_ptr<T> randomElements(std::size_t count) {
 }
 
 template <class T, int rows, int columns>
-Array<T, rows, columns>::Array(int count)
-    : elements_(randomElements<T>(std::size_t{size} * count)), tables_(std::make_shared<std::vector<T*>>()) {
+Array<T, rows, columns>::Array(int count) {
+    static std::list<std::pair<std::shared_ptr<T>, std::vector<T*>>> memory;
+    auto& [elements, tables] = memory.emplace_back(randomElements<T>(std::size_t{size} * count), std::vector<T*>{});
     for (int k = 0; k < size; ++k)
-        tables_->push_back(data() + k);
+        tables.push_back(elements.get() + k);
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-        tables_->push_back(data() + i * size);
+        tables.push_back(elements.get() + i * size);
+    elements_ = elements.get();
+    tables_ = tables.data();
 }
 
 /// A contender that calls step(i) for each object of a batch. The loop works on a copy of the step, so the compiler
