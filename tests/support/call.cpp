@@ -95,11 +95,15 @@ OktResult Call::run(const Overrides& overrides) {
         arguments.at(function_.find(name)) = {.number = value};
     for (const auto& [name, storage] : operands_)
         storage->remember();
+    for (const auto& [name, storage] : operands_)
+        storage->seal();
 
     omp_set_num_threads(scenario_.threads);
     threadCountQueries = 0;
     const OktResult status = function_(arguments);
     enteredFrame_ = threadCountQueries > 0;
+    for (const auto& [name, storage] : operands_)
+        storage->unseal();
     EXPECT_LE(threadCountQueries, 1) << *this;
     checkMemory(!isArgumentError(status));
     return status;

@@ -1,5 +1,6 @@
 #include "support/region.h"
 
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -87,6 +88,18 @@ bool Region::intact() const {
     return std::all_of(windows_.begin(), windows_.end(), [](const Window& window) {
         return std::memcmp(window.memory.data(), window.excused.data(), window.memory.size()) == 0;
     });
+}
+
+void Region::seal(std::span<const std::ptrdiff_t> offsets) {
+    for (const Window& window : windows_)
+        ASAN_POISON_MEMORY_REGION(window.memory.data(), window.memory.size());
+    for (const std::ptrdiff_t offset : offsets)
+        ASAN_UNPOISON_MEMORY_REGION(base_ + offset, elementSize_);
+}
+
+void Region::unseal() {
+    for (const Window& window : windows_)
+        ASAN_UNPOISON_MEMORY_REGION(window.memory.data(), window.memory.size());
 }
 
 } // namespace rig

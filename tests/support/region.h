@@ -29,6 +29,10 @@ public:
     /// Whether all but the excused elements are as remembered.
     bool intact() const;
 
+    /// Under AddressSanitizer, makes even a read of anything but the given elements an error, until `unseal`.
+    void seal(std::span<const std::ptrdiff_t> offsets);
+    void unseal();
+
 private:
     struct Window {
         std::span<std::byte> memory;

@@ -32,6 +32,8 @@ public:
     const std::map<std::string, std::ptrdiff_t>& geometry() const { return geometry_; }
 
     void remember();
+    void seal() { data_->seal(offsets_); }
+    void unseal() { data_->unseal(); }
     bool changed(int i, int k) const { return data_->changed(address(i, k)); }
     /// Whether everything is as remembered, apart from the elements themselves if `mayWrite`.
     bool intact(bool mayWrite);
