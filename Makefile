@@ -5,6 +5,7 @@
 #   make test            build and run the tests;       AREA=move narrows this to tests/move/
 #   make sanitize        the tests under ASan and UBSan
 #   make test-clang      the tests, built with clang
+#   make test-package    install the library, and build C programs against it as its users would
 #   make bench           speed ratios against the peers; AREA=move narrows this to bench/move.cpp
 #   make format          format the sources;             make format-check only reports
 #   make lint            clang-tidy
@@ -19,7 +20,7 @@ build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build buil
 run-tests = $(call build,$(1),$(if $(AREA),test_$(subst /,_,$(AREA)),tests examples)) && \
 	ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error $(if $(AREA),-L '^$(AREA)$$')
 
-.PHONY: library demo test sanitize test-clang bench format format-check lint clean
+.PHONY: library demo test sanitize test-clang test-package bench format format-check lint clean
 
 library: packages-build
 	@$(call build,release,oktm)
@@ -35,6 +36,9 @@ sanitize: packages-build
 
 test-clang: packages-build packages-clang
 	@$(call run-tests,clang)
+
+test-package: library
+	@tests/package/run build/release
 
 bench: packages-build
 	@$(call build,release,$(if $(AREA),bench_$(AREA),benchmarks))
