@@ -12,6 +12,7 @@ extern "C" {
 #endif
 
 #include "oktm/core.h"
+#include "oktm/geometry.h"
 #include "oktm/move.h"
 
 #include "oktm/elementwise.h"

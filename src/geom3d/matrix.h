@@ -1,0 +1,48 @@
+// Operations on whole 4×4 matrices.
+#pragma once
+
+#include "frame/entry.h"
+#include "geom3d/builders.h"
+#include "solve/inverse/inverse4x4.h"
+
+namespace oktm::geom3d {
+
+/// −0 counts as 0, and a NaN as a difference.
+inline bool isIdentity(const Mat4& m) {
+    const Mat4 one = identity();
+    const auto differs = [&](int r) { return _mm_movemask_ps(_mm_cmpneq_ps(m[r].head, one[r].head)); };
+    return (differs(0) | differs(1) | differs(2) | differs(3)) == 0;
+}
+
+inline Mat4 transpose(Mat4 m) {
+    _MM_TRANSPOSE4_PS(m[0].head, m[1].head, m[2].head, m[3].head);
+    return m;
+}
+
+inline Mat4 product(const Mat4& a, const Mat4& b) {
+    const auto row = [&](int r) { return orderedSum<4>([&](int k) { return a[r][k] * b[k]; }); };
+    return {row(0), row(1), row(2), row(3)};
+}
+
+inline Mat4 transposedProduct(const Mat4& a, const Mat4& b) { return transpose(product(a, b)); }
+
+/// Along the first row. The inverse expands along the first column, so its determinant may differ in the last bits.
+inline float determinant(const Mat4& m) {
+    const auto d = minors3(m[1], m[2], m[3]);
+    return (m[0][0] * d[0] - m[0][1] * d[1]) + (m[0][2] * d[2] - m[0][3] * d[3]);
+}
+
+/// `det` may be null. A singular matrix gives it 0 and leaves `dst` alone.
+OKTM_KERNEL inline OktResult q7_own3doktmInvert_m_32f_4x4(DenseMatrix<const float> src, float* det,
+                                                          DenseMatrix<float> dst) {
+    const OktResult status = invert4x4(src, dst, det);
+    if (status != oktStatusOk && det != nullptr)
+        store(det, 0.0F);
+    return status;
+}
+
+inline OktResult invert(const float* src, float* det, float* dst) {
+    return q7_own3doktmInvert_m_32f_4x4(denseMatrix(src, 4), det, denseMatrix(dst, 4));
+}
+
+} // namespace oktm::geom3d
