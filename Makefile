@@ -6,12 +6,14 @@
 #   make sanitize        the tests under ASan and UBSan
 #   make test-clang      the tests, built with clang
 #   make test-package    install the library, and build C programs against it as its users would
+#   make fuzz            fuzz every function for FUZZ_SECONDS
 #   make bench           speed ratios against the peers; AREA=move narrows this to bench/move.cpp
 #   make format          format the sources;             make format-check only reports
 #   make lint            clang-tidy
 
 JOBS ?= $(shell nproc)
 AREA ?=
+FUZZ_SECONDS ?= 60
 
 SOURCES = $(shell find include src tests bench examples -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
@@ -20,7 +22,7 @@ build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build buil
 run-tests = $(call build,$(1),$(if $(AREA),test_$(subst /,_,$(AREA)),tests examples)) && \
 	ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error $(if $(AREA),-L '^$(AREA)$$')
 
-.PHONY: library demo test sanitize test-clang test-package bench format format-check lint clean
+.PHONY: library demo test sanitize test-clang test-package fuzz bench format format-check lint clean
 
 library: packages-build
 	@$(call build,release,oktm)
@@ -39,6 +41,11 @@ test-clang: packages-build packages-clang
 
 test-package: library
 	@tests/package/run build/release
+
+fuzz: packages-build packages-clang
+	@$(call build,fuzz,fuzzer) && mkdir -p build/fuzz/corpus
+	@cd build/fuzz && OMP_WAIT_POLICY=passive OPENBLAS_NUM_THREADS=1 tests/fuzzer -fork=$(JOBS) -ignore_timeouts=0 \
+		-ignore_ooms=0 -print_funcs=0 -timeout=20 -max_len=512 -max_total_time=$(FUZZ_SECONDS) corpus ../../tests/fuzz/corpus
 
 bench: packages-build
 	@$(call build,release,$(if $(AREA),bench_$(AREA),benchmarks))

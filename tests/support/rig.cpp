@@ -58,10 +58,6 @@ bool hasParameterEndingIn(const Function& function, const char* suffix) {
     return false;
 }
 
-struct Reseeder : testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { reseed(); }
-};
-
 } // namespace
 
 void forEachSpacing(const Function& function, const CallStep& test) {
@@ -132,9 +128,3 @@ void expectCheckOrder(const Function& function, const std::string& order, const 
 }
 
 } // namespace rig
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new rig::Reseeder);
-    return RUN_ALL_TESTS();
-}
