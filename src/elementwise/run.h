@@ -1,0 +1,121 @@
+// The map over a run of adjacent elements, in whole registers: a long vector, a row, or objects that lie back to back.
+//
+// Sources are read through streams:
+//
+//     template <int n> Row<T, n> next();      the next n elements
+//     bool trails(const T* dst) const;        whether a block of it would read what that same block has yet to write
+#pragma once
+
+#include "arith/row.h"
+#include "frame/entry.h"
+
+#include <cstdint>
+
+namespace oktm {
+
+/// A run is mapped in blocks of four registers, each read in full before it is written.
+template <class T>
+inline constexpr int blockLength = 4 * registerLanes<T>;
+
+inline Index bytesBetween(const void* from, const void* to) {
+    return static_cast<Index>(reinterpret_cast<std::uintptr_t>(to) - reinterpret_cast<std::uintptr_t>(from));
+}
+
+/// Whether `firstLength` elements at `first` share a byte with `secondLength` elements at `second`.
+template <class T>
+bool overlap(const T* first, Index firstLength, const T* second, Index secondLength) {
+    const Index distance = bytesBetween(first, second);
+    return distance < firstLength * Adjacent<T>{} && -distance < secondLength * Adjacent<T>{};
+}
+
+template <class T>
+struct MemoryStream {
+    const T* at;
+
+    template <int n>
+    Row<T, n> next() {
+        at += n;
+        return Row<T, n>::load(at - n);
+    }
+    bool trails(const T* dst) const {
+        const Index distance = bytesBetween(at, dst);
+        return distance > 0 && distance < blockLength<T> * Adjacent<T>{};
+    }
+};
+
+template <class T>
+struct ConstantStream {
+    T value;
+
+    template <int n>
+    Row<T, n> next() {
+        return Row<T, n>::filled(value);
+    }
+    bool trails(const T*) const { return false; }
+};
+
+/// One small object again and again. `values` holds a period and, so that no block has to wrap, one block more.
+template <class T>
+struct RepeatingStream {
+    static constexpr int largestObject = 2 * blockLength<float>;
+    using Buffer = std::array<T, 2 * largestObject + blockLength<T>>;
+
+    const T* values;
+    Index period;
+    Index phase = 0;
+
+    [[gnu::noinline]] static RepeatingStream of(MatrixView<const T> object, Index height, Index width, Buffer& buffer) {
+        Index filled = 0;
+        const auto fillUpTo = [&](Index length) {
+            while (filled < length)
+                for (Index r = 0; r < height; ++r)
+                    for (Index c = 0; c < width; ++c)
+                        buffer[filled++] = object(r, c);
+        };
+        fillUpTo(blockLength<T>);
+        const Index period = filled;
+        fillUpTo(period + blockLength<T>);
+        return {buffer.data(), period};
+    }
+
+    template <int n>
+    Row<T, n> next() {
+        const auto row = Row<T, n>::load(values + phase);
+        phase += phase + n < period ? n : n - period;
+        return row;
+    }
+    bool trails(const T*) const { return false; }
+};
+
+/// dst[j] = operation(x[j], y[j]). Whatever overlaps, the result is that of taking the elements one by one, in order.
+template <class T>
+void mapRun(auto operation, auto x, auto y, T* dst, Index length) {
+    constexpr int lanes = registerLanes<T>;
+    const auto take = [&]<int n>(Size<n>) {
+        Row<T, n>::map(operation, x.template next<n>(), y.template next<n>()).store(dst);
+        dst += n;
+        length -= n;
+    };
+    if (!x.trails(dst) && !y.trails(dst)) [[likely]] {
+        // Aligned stores split no cache line, which repays the single steps if the run is long.
+        if (length >= 2 * blockLength<T>)
+            for (Index lead = -reinterpret_cast<std::uintptr_t>(dst) / sizeof(T) % lanes; lead > 0; --lead)
+                take(Size<1>{});
+        while (length >= blockLength<T>)
+            take(Size<blockLength<T>>{});
+        while (length >= lanes)
+            take(Size<lanes>{});
+        if (length >= lanes / 2)
+            take(Size<lanes / 2>{});
+    }
+    while (length > 0)
+        take(Size<1>{});
+}
+
+/// mapRun out of line: one copy serves every function with the same operation and kinds of stream.
+template <class T>
+OKTM_KERNEL void mapLongRun(auto operation, auto x, auto y, T* dst, Index length) {
+    mapRun(operation, x, y, dst, length);
+}
+
+} // namespace oktm
