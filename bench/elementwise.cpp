@@ -85,7 +85,7 @@ void defineMatrixCases(const std::string& name) {
     // clang-format on
 }
 
-/// Layouts other than the dense one. Eigen gets the same tables and strides.
+/// Layouts other than the dense one. Eigen gets the same tables and run-time strides.
 template <class T, int N>
 void defineLayoutCases(const std::string& name) {
     const Array<T, N> a, b, d;
@@ -99,8 +99,9 @@ void defineLayoutCases(const std::string& name) {
             planes[k] = x.data() + k * batch;
         return planes;
     };
-    const auto everyOther = [](const Array<T, N>& x, int i) {
-        return Eigen::Map<Fixed<T, N>, Eigen::Unaligned, Eigen::Stride<2 * N, 2>>(x[2 * i].data());
+    using Strides = Eigen::Stride<Eigen::Dynamic, Eigen::Dynamic>;
+    const auto everyOther = [strides = Strides(2 * N, 2)](const Array<T, N>& x, int i) {
+        return Eigen::Map<Fixed<T, N>, Eigen::Unaligned, Strides>(x[2 * i].data(), strides);
     };
     // clang-format off
     compare("Add_mama_L", name, [=] {

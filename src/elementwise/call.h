@@ -6,8 +6,9 @@
 //     static constexpr Sweep sweep(Path);           the order of reads and writes at sizes 3 to 6
 #pragma once
 
+#include "elementwise/dense.h"
 #include "elementwise/operation.h"
-#include "elementwise/term.h"
+#include "elementwise/planes.h"
 
 namespace oktm {
 
@@ -41,23 +42,22 @@ template <class X, class Y, class Operation>
 struct Sources<X, Y, Operation, false, false> { X x; Y y; static constexpr Operation operation{}; };
 template <class X, class Y, class Operation>
 struct Sources<X, Y, Operation, true, false>  { Y y; X x; static constexpr Operation operation{}; };
-
-template <bool ofMatrices> struct Extent      { int width, height; };
-template <> struct Extent<false>              { int width; static constexpr int height = 1; };
 // clang-format on
 
 template <class Family, Letter x, Letter y, class T, class Layout, CheckOrder checkOrder = CheckOrder::usual>
 struct Map {
+    using Element = T;
     using Operation = typename Family::template Operation<T>;
     using X = Term<x, const T, Layout>;
     using Y = Term<y, const T, Layout>;
+    static constexpr bool isStandard = std::is_same_v<Layout, Standard>;
     static constexpr bool onArrays = varies(x) || varies(y), onMatrices = isMatrix(x) || isMatrix(y);
     static constexpr Letter result =
         onMatrices ? (onArrays ? Letter::ma : Letter::m) : (onArrays ? Letter::va : Letter::v);
 
     Sources<X, Y, Operation, isConstant(x)> src;
     Term<result, T, Layout> dst;
-    Extent<onMatrices> extent;
+    ExtentOf<decltype(dst.operand)> extent;
     Count<onArrays> count;
 
     OktResult check() const {
@@ -92,7 +92,7 @@ struct Map {
     OktResult run(Slice slice) const {
         if constexpr (!onArrays)
             slice = {0, 1}; // It is that already; saying so removes the loops.
-        if (mapAcrossObjects<kind>(slice))
+        else if (mapAcrossObjects<kind>(slice))
             return oktStatusOk;
         return withSize(extent.width, !onMatrices || extent.height == extent.width, [&]<int N>(Size<N>) {
             if constexpr (N == anySize) {
@@ -108,54 +108,36 @@ struct Map {
     }
 
 private:
-    /// Below this many elements, setting up runs costs more than they save.
-    static constexpr Index shortestRun = 128;
-    /// The test for overlap compares every plane with every other, which takes about as long as mapping this many
-    /// objects for each element of one.
-    static constexpr Index objectsPerPlane = 4;
-
     static constexpr Sweep sweep(Kernel kind, int size, bool isAligned) {
         return Family::sweep({x, y, kind, size, std::is_same_v<T, float>, std::is_same_v<Layout, ObjectPointers>,
-                              isAligned && kind == Kernel::contiguous && std::is_same_v<Layout, Standard>});
+                              isAligned && kind == Kernel::contiguous && isStandard});
     }
 
     /// Maps the slice as long runs that pay no heed to where objects end, if its memory allows. Returns whether it did.
     template <Kernel kind>
     bool mapAcrossObjects([[maybe_unused]] Slice slice) const {
-        [[maybe_unused]] const Index height = extent.height, width = extent.width;
-        if constexpr (onArrays && kind == Kernel::scattered) {
-            return slice.size() / objectsPerPlane >= height * width && src.x.hasPlanes() && src.y.hasPlanes() &&
-                   dst.hasPlanes() &&
-                   mapPlanes(src.operation, src.x.planes(slice, height, width), src.y.planes(slice, height, width),
-                             dst.template at<kind>(slice.begin, height, width), height, width, slice.size());
-        } else if constexpr (onArrays && kind == Kernel::contiguous && std::is_same_v<Layout, Standard> &&
-                             X::mayBeOneStream && Y::mayBeOneStream) {
-            if (!dst.objectsAbut(height, width))
-                return false;
-            T* const first = objectAddress(dst.operand, slice.begin);
-            const Index length = slice.size() * height * width;
-            if (length < shortestRun || !src.x.isOneStream(slice, height, width, first) ||
-                !src.y.isOneStream(slice, height, width, first))
-                return false;
-            typename RepeatingStream<T>::Buffer buffer; // for the single operand, of which there is one at most
-            mapLongRun(src.operation, src.x.stream(slice, height, width, buffer),
-                       src.y.stream(slice, height, width, buffer), first, length);
-            return true;
-        } else {
+        if constexpr (onArrays && kind == Kernel::scattered)
+            return mapAsPlanes(*this, slice);
+        else if constexpr (kind == Kernel::contiguous && isStandard && canStream(x) && canStream(y))
+            return mapAsOneRun(*this, slice);
+        else
             return false;
-        }
     }
 
     template <Kernel kind, int N, Sweep order>
     OktResult mapFixedSize(Slice slice) const {
         constexpr int height = onMatrices ? N : 1;
-        constexpr bool outOfLine = onMatrices && kind == Kernel::strided;
-        constexpr bool holds = onArrays && !order.rereadsSingle && !outOfLine;
+        if constexpr (onArrays && kind == Kernel::contiguous) {
+            slice.begin = mapPackedObjects<height, N>(*this, slice);
+            if (slice.size() == 0)
+                return oktStatusOk;
+        }
+        constexpr bool holds = onArrays && !order.rereadsSingle;
         const Reader<holds && isSingle(x), kind, height, N, X> a{src.x};
         const Reader<holds && isSingle(y), kind, height, N, Y> b{src.y};
         return forEachObject(slice, [&](Index i) {
             const auto d = dst.template at<kind>(i, height, N);
-            if constexpr (outOfLine)
+            if constexpr (kind == Kernel::strided && height >= 5) // From here on, the call costs nothing measurable.
                 mapStridedSquare<order, N>(src.operation, a[i], b[i], d);
             else
                 mapFixed<order, height, N>(src.operation, a[i], b[i], d);

@@ -98,18 +98,14 @@ void mapFixed(auto operation, const auto& a, const auto& b, const auto& d) {
 
 /// mapFixed out of line, for strided squares. Their views have one type whether they are transposed or not, so one
 /// copy serves all forms and layouts.
-template <Sweep sweep, int order>
-OKTM_KERNEL void mapStridedSquare(auto operation, const auto& a, const auto& b, const auto& d) {
-    const auto ownA = a;
-    const auto ownB = b;
-    const auto ownD = d;
-    mapFixed<sweep, order, order>(operation, ownA, ownB, ownD);
+template <Sweep sweep, int order, class A, class B, class Destination>
+OKTM_KERNEL void mapStridedSquare(auto operation, const A& a, const B& b, const Destination& d) {
+    mapFixed<sweep, order, order>(operation, A{a}, B{b}, Destination{d}); // Copies stay in registers.
 }
 
 void mapElements(auto operation, const auto& a, const auto& b, const auto& d, Index height, Index width) {
     for (Index r = 0; r < height; ++r)
-        for (Index c = 0; c < width; ++c)
-            d(r, c) = operation(a(r, c), b(r, c));
+        forEachInPairs(0, width, [&](Index c) { d(r, c) = operation(a(r, c), b(r, c)); });
 }
 
 // clang-format off

@@ -13,7 +13,7 @@ struct MatrixAddition {
         if (path.kind == Kernel::scattered)
             return path.x == Letter::ma && path.y == Letter::t ? rereadingSingle(byElement) : atOnceDownColumns;
         if (path.kind == Kernel::strided)
-            return byElement;
+            return rereadingSingle(byElement);
         if (path.isArray())
             return byTwoRows; // Transposed operands are unzipped two rows at a time.
         return path.size == 6 ? byElement : isTransposed(path.y) ? byColumn : byRow;
@@ -28,7 +28,7 @@ struct MatrixSubtraction {
         if (path.kind == Kernel::scattered)
             return atOnceDownColumns;
         if (path.kind == Kernel::strided)
-            return byElement;
+            return rereadingSingle(byElement);
         if (path.isArray())
             return byTwoRows;
         if (isTransposed(path.x) && isTransposed(path.y))

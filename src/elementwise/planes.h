@@ -2,7 +2,7 @@
 // objects then lie in one run, the plane (r, c), and whole registers can go across the objects.
 #pragma once
 
-#include "elementwise/map.h"
+#include "elementwise/term.h"
 
 namespace oktm {
 
@@ -34,12 +34,30 @@ struct Planes {
     }
 };
 
+template <Letter letter, class T>
+bool hasPlanes(const Term<letter, T, ElementPointers>& term) {
+    if constexpr (varies(letter))
+        return term.operand.objectStride == Adjacent<T>{};
+    else
+        return true;
+}
+
+template <Letter letter, class T>
+auto planesOf(const Term<letter, T, ElementPointers>& term, Index begin, Index height, Index width) {
+    if constexpr (letter == Letter::ca) {
+        return Planes<MatrixView<T>, true>{{objectAddress(term.operand, begin), 0, 0}};
+    } else {
+        auto first = term.template at<Kernel::scattered>(begin, height, width);
+        return Planes<decltype(first), varies(letter)>{first};
+    }
+}
+
 /// Maps `count` objects plane by plane, unless operands overlap so that the result would differ from that of going
 /// object by object. Returns whether it did.
 template <class T>
-OKTM_KERNEL bool mapPlanes(auto operation, auto a, auto b, TableMatrixView<T> d, Index height, Index width,
-                           Index count) {
-    const Planes<TableMatrixView<T>, true> written{d};
+OKTM_KERNEL bool mapPlanes(auto operation, auto a, auto b, Planes<TableMatrixView<T>, true> written, Index height,
+                           Index width, Index count) {
+    const TableMatrixView<T> d = written.first;
     for (Index r = 0; r < height; ++r) {
         for (Index c = 0; c < width; ++c) {
             const auto survives = [&](const auto& planes) {
@@ -53,6 +71,18 @@ OKTM_KERNEL bool mapPlanes(auto operation, auto a, auto b, TableMatrixView<T> d,
         for (Index c = 0; c < width; ++c)
             mapLongRun(operation, a.template stream<T>(r, c), b.template stream<T>(r, c), d.address(r, c), count);
     return true;
+}
+
+/// Maps a slice of a call plane by plane if it can, and if that pays. Returns whether it did.
+bool mapAsPlanes(const auto& call, Slice slice) {
+    // The test for overlap holds every plane against every other, which short planes do not repay.
+    constexpr Index objectsForEachPlane = 4;
+    const Index height = call.extent.height, width = call.extent.width;
+    const auto planes = [&](const auto& term) { return planesOf(term, slice.begin, height, width); };
+    return slice.size() / objectsForEachPlane >= height * width && hasPlanes(call.src.x) && hasPlanes(call.src.y) &&
+           hasPlanes(call.dst) &&
+           mapPlanes(call.src.operation, planes(call.src.x), planes(call.src.y), planes(call.dst), height, width,
+                     slice.size());
 }
 
 } // namespace oktm

@@ -3,7 +3,7 @@
 // Sources are read through streams:
 //
 //     template <int n> Row<T, n> next();      the next n elements
-//     bool trails(const T* dst) const;        whether a block of it would read what that same block has yet to write
+//     bool trails(const T* dst) const;        whether a block would read elements that its own first results replace
 #pragma once
 
 #include "arith/row.h"
@@ -50,39 +50,6 @@ struct ConstantStream {
     template <int n>
     Row<T, n> next() {
         return Row<T, n>::filled(value);
-    }
-    bool trails(const T*) const { return false; }
-};
-
-/// One small object again and again. `values` holds a period and, so that no block has to wrap, one block more.
-template <class T>
-struct RepeatingStream {
-    static constexpr int largestObject = 2 * blockLength<float>;
-    using Buffer = std::array<T, 2 * largestObject + blockLength<T>>;
-
-    const T* values;
-    Index period;
-    Index phase = 0;
-
-    [[gnu::noinline]] static RepeatingStream of(MatrixView<const T> object, Index height, Index width, Buffer& buffer) {
-        Index filled = 0;
-        const auto fillUpTo = [&](Index length) {
-            while (filled < length)
-                for (Index r = 0; r < height; ++r)
-                    for (Index c = 0; c < width; ++c)
-                        buffer[filled++] = object(r, c);
-        };
-        fillUpTo(blockLength<T>);
-        const Index period = filled;
-        fillUpTo(period + blockLength<T>);
-        return {buffer.data(), period};
-    }
-
-    template <int n>
-    Row<T, n> next() {
-        const auto row = Row<T, n>::load(values + phase);
-        phase += phase + n < period ? n : n - period;
-        return row;
     }
     bool trails(const T*) const { return false; }
 };

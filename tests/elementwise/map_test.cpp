@@ -38,12 +38,12 @@ constexpr double scale1 = 0x1.5c28f4p-2, scale2 = -0x1.b33334p+0; // exact in si
 /// The function's formula, with every operation rounded to its type.
 double formula(const Function& function, double x, double y) {
     const auto rounded = [&](double value) { return function.isFloat() ? widen(narrow(value)) : value; };
-    switch (function.name[5]) { // oktmAdd, oktmSub, oktmMul, oktmLComb, oktmSaxpy
-    case 'd': return rounded(x + y);
-    case 'u': return rounded(function.name[4] == 'S' ? x - y : x * y);
-    case 'C': return rounded(rounded(scale1 * x) + rounded(scale2 * y));
-    default: return rounded(rounded(scale1 * x) + y);
-    }
+    const auto is = [&](const char* prefix) { return function.name.starts_with(prefix); };
+    if (is("oktmLComb"))
+        return rounded(rounded(scale1 * x) + rounded(scale2 * y));
+    if (is("oktmSaxpy"))
+        return rounded(rounded(scale1 * x) + y);
+    return rounded(is("oktmAdd") ? x + y : is("oktmSub") ? x - y : x * y);
 }
 
 /// Passes a source and returns its objects as the formula uses them.
