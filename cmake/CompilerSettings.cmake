@@ -28,3 +28,6 @@ add_library(oktm_internals INTERFACE)
 target_include_directories(oktm_internals INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(oktm_internals INTERFACE -mavx -ffp-contract=off -fno-math-errno -Wno-missing-braces
                                                 -Wno-missing-field-initializers)
+# g++ 12 vectorises loops over unaligned elements (frame/view.h) as if source and destination could not overlap in part,
+# which changes results that are promised element by element. Kernels that want registers say so themselves.
+target_compile_options(oktm_internals INTERFACE $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fno-tree-loop-vectorize>)
