@@ -4,6 +4,14 @@
 //
 //     template <class T> using Operation;           see operation.h; its fields are the call's scales
 //     static constexpr Sweep sweep(Path);           the order of reads and writes at sizes 3 to 6
+//
+// A slice takes the first of these that its memory allows:
+//
+//     objects back to back                          one long vector            dense.h, run.h
+//     element pointers into a struct of arrays      a vector for each (r, c)   planes.h
+//     size 3 to 6, no room between rows             packed into registers      dense.h
+//     size 3 to 6                                   the family's sweep         map.h
+//     any other size                                row by row                 map.h
 #pragma once
 
 #include "elementwise/dense.h"
@@ -137,7 +145,7 @@ private:
         const Reader<holds && isSingle(y), kind, height, N, Y> b{src.y};
         return forEachObject(slice, [&](Index i) {
             const auto d = dst.template at<kind>(i, height, N);
-            if constexpr (kind == Kernel::strided && height >= 5) // From here on, the call costs nothing measurable.
+            if constexpr (kind == Kernel::strided && height >= 5) // At these sizes a call costs next to nothing.
                 mapStridedSquare<order, N>(src.operation, a[i], b[i], d);
             else
                 mapFixed<order, height, N>(src.operation, a[i], b[i], d);

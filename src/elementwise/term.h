@@ -15,11 +15,15 @@ constexpr bool isMatrix(Letter x)     { return x == Letter::m || x == Letter::ma
 constexpr bool isSingle(Letter x)     { return x == Letter::v || x == Letter::m || x == Letter::t; }
 constexpr bool varies(Letter x)       { return x != Letter::c && !isSingle(x); } ///< from object to object
 
-template <Letter x, class T, class L> struct OperandOf        { using Type = std::conditional_t<varies(x), Matrices<T, L>, Matrix<T, L>>; };
-template <class T, class L> struct OperandOf<Letter::v, T, L>  { using Type = Vector<T, L>; };
-template <class T, class L> struct OperandOf<Letter::va, T, L> { using Type = Vectors<T, L>; };
-template <class T, class L> struct OperandOf<Letter::c, T, L>  { using Type = std::remove_const_t<T>; };
+template <Letter x, class T, class L> struct OperandOf;
+template <class T, class L> struct OperandOf<Letter::c,  T, L> { using Type = std::remove_const_t<T>; };
 template <class T, class L> struct OperandOf<Letter::ca, T, L> { using Type = Constants<T, L>; };
+template <class T, class L> struct OperandOf<Letter::v,  T, L> { using Type = Vector<T, L>; };
+template <class T, class L> struct OperandOf<Letter::va, T, L> { using Type = Vectors<T, L>; };
+template <class T, class L> struct OperandOf<Letter::m,  T, L> { using Type = Matrix<T, L>; };
+template <class T, class L> struct OperandOf<Letter::ma, T, L> { using Type = Matrices<T, L>; };
+template <class T, class L> struct OperandOf<Letter::t,  T, L> { using Type = Matrix<T, L>; };
+template <class T, class L> struct OperandOf<Letter::ta, T, L> { using Type = Matrices<T, L>; };
 // clang-format on
 
 /// `height` and `width` are always those of the result.

@@ -17,7 +17,8 @@ struct Addition {
     }
 };
 
-/// Sums with constants define which of two NaNs they keep: that of the first letter in the table.
+/// Of two NaNs, a sum with a constant keeps the left one in its row below: the vector's beside a scalar, but the
+/// constant's beside a constant array.
 struct OrderedAddition : Addition {
     template <class T>
     using Operation = OrderedPlus<T>;
