@@ -72,7 +72,7 @@ OktResult oktmAdd_vava_64f_P(const double* const* src1, int src1PointerOffset, i
 /*
  * dst = src + constant, or src1 + the constant src2 of each object.
  * Of two NaNs, vc and vac keep the vector's, and vca and vaca the constant's.
- * Overlap: at lengths other than 3 to 6, vc and vac act as if they took the elements one by one, in order.
+ * Overlap: at lengths other than 3 to 6, vc and, within a slice, vac act as if they took the elements one by one.
  */
 OktResult oktmAdd_vc_32f(const float* src, int srcElementStride, float constant, float* dst, int dstElementStride,
                          int length);

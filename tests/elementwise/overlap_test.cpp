@@ -199,6 +199,7 @@ TEST(OverlappingArrays, HoldOrRereadASingleOperandUnderTheFirstResult) {
             expect(form + "_..f_L", 1, 1, n, false);
             expect(form + "_32f", 1, 1, 8, form == "Saxpy_vav" && n % 2 == 0);
             expect(form + "_32f", 1, 1, 9, false);
+            expect(form + "_32f", 1, 1, n, form == "Saxpy_vav" && n == 4);
         }
         expect("Add_[mt]am_..f_P", n, 1, n * n, true);
     }
