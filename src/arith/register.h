@@ -160,5 +160,28 @@ void unzip(Address&& address, Register<T, N>& firsts, Register<T, N>& seconds) {
     }
 }
 
+/// The inverse of `unzip`, for whole registers.
+template <class Address>
+void zip(Address&& address, __m256d firsts, __m256d seconds) {
+    const __m256d even = _mm256_unpacklo_pd(firsts, seconds), odd = _mm256_unpackhi_pd(firsts, seconds);
+    write(address(0), lowHalf(even));
+    write(address(1), lowHalf(odd));
+    write(address(2), highHalf(even));
+    write(address(3), highHalf(odd));
+}
+
+template <class Address>
+void zip(Address&& address, __m256 firsts, __m256 seconds) {
+    const auto writePairs = [&](int lane, __m128 pairs) {
+        write(address(lane), _mm_castps_pd(pairs)[0]);
+        write(address(lane + 1), _mm_castps_pd(pairs)[1]);
+    };
+    const __m256 low = _mm256_unpacklo_ps(firsts, seconds), high = _mm256_unpackhi_ps(firsts, seconds);
+    writePairs(0, lowHalf(low));
+    writePairs(2, lowHalf(high));
+    writePairs(4, highHalf(low));
+    writePairs(6, highHalf(high));
+}
+
 } // namespace simd
 } // namespace oktm

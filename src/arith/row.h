@@ -52,6 +52,13 @@ struct Row {
             Tail::unzip([&](int k) { return address(headSize + k); }, firsts.tail, seconds.tail);
     }
 
+    /// The inverse of `unzip`, for rows that fill their registers.
+    static void zip(auto&& address, const Row& firsts, const Row& seconds) {
+        simd::zip(address, firsts.head, seconds.head);
+        if constexpr (hasTail)
+            Tail::zip([&](int k) { return address(headSize + k); }, firsts.tail, seconds.tail);
+    }
+
     void store(T* to) const {
         simd::store<headSize>(to, head);
         if constexpr (hasTail)
