@@ -136,7 +136,7 @@ Value addInOrder(Value start, const auto& term, Index begin, Index end) {
 /// follow in the lanes; what is left is added to their total in order. With fewer than head + step terms the whole
 /// sum runs in order. With std::minus<> every term is subtracted where it would be added; lanes still fold by adding.
 template <Lanes shape, class Combine = std::plus<>, class Term, class Value = std::invoke_result_t<Term, At<1>>>
-Value laneSum(const Term& term, Index length, Index head = 0, std::type_identity_t<Value> start = {}) {
+Value laneSum(const Term& term, Index length, Index head = 0, std::type_identity_t<Value> start = Value{}) {
     Index k = 0;
     if constexpr (shape.step > 1) {
         if (length - head >= shape.step) {

@@ -21,6 +21,8 @@ struct SumTree {
                 text[length++] = *grouping;
     }
 
+    constexpr bool operator==(const SumTree&) const = default;
+
     /// The number of the term that a character names.
     static constexpr int term(char name) { return name <= '9' ? name - '0' : name - 'a' + 10; }
 
