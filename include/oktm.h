@@ -16,6 +16,7 @@ extern "C" {
 #include "oktm/move.h"
 
 #include "oktm/elementwise.h"
+#include "oktm/vector_product.h"
 
 #ifdef __cplusplus
 }
