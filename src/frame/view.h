@@ -8,19 +8,28 @@
 namespace oktm {
 
 /// An element in the caller's memory, where it need not be aligned even to its own size.
+///
+/// Every access goes through a plain T of alignment 1. A member of a packed struct would not do: compilers take it for
+/// distinct from the element of an array of T that lies in the same place.
 template <class T>
-struct [[gnu::packed]] Unaligned {
-    T value;
+class Unaligned {
+public:
+    Unaligned(const Unaligned& other) { *this = T(other); }
+    Unaligned& operator=(const Unaligned& other) { return *this = T(other); }
 
-    operator T() const { return value; }
+    operator T() const { return *reinterpret_cast<const Loose*>(this); }
     Unaligned& operator=(T x) {
-        value = x;
+        *reinterpret_cast<Loose*>(this) = x;
         return *this;
     }
-    Unaligned& operator+=(T x) { return *this = value + x; }
-    Unaligned& operator-=(T x) { return *this = value - x; }
-    Unaligned& operator*=(T x) { return *this = value * x; }
-    Unaligned& operator/=(T x) { return *this = value / x; }
+    Unaligned& operator+=(T x) { return *this = T(*this) + x; }
+    Unaligned& operator-=(T x) { return *this = T(*this) - x; }
+    Unaligned& operator*=(T x) { return *this = T(*this) * x; }
+    Unaligned& operator/=(T x) { return *this = T(*this) / x; }
+
+private:
+    typedef T Loose __attribute__((aligned(1)));
+    std::byte bytes_[sizeof(T)];
 };
 
 /// The element at an address: its value if it is read-only, otherwise something to read and assign.
