@@ -17,6 +17,7 @@ extern "C" {
 
 #include "oktm/elementwise.h"
 #include "oktm/vector_product.h"
+#include "oktm/matrix_product.h"
 
 #ifdef __cplusplus
 }

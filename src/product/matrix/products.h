@@ -1,0 +1,135 @@
+// The call behind every product of two matrices: single or array on either side, plain or transposed, in any layout.
+#pragma once
+
+#include "frame/entry.h"
+#include "product/matrix/orders.h"
+
+namespace oktm::matrix_product {
+
+using namespace squares;
+
+/// What the letters of a function's name say of one source.
+struct Letters {
+    Use use;
+    bool isArray;
+};
+
+inline constexpr Letters m{Use::plain, false}, t{Use::transposed, false};
+inline constexpr Letters ma{Use::plain, true}, ta{Use::transposed, true};
+
+template <class T, class Layout, bool isArray>
+using MatrixOrMatrices = std::conditional_t<isArray, Matrices<T, Layout>, Matrix<T, Layout>>;
+
+/// The matrices of an operand, as the product uses them.
+template <Kernel kind, class Operand, Use use = Use::plain>
+struct Objects {
+    static constexpr bool isSingle = !isArray<Operand>;
+    Operand operand;
+    Index storedWidth;
+
+    auto operator[](Index i) const { return used<use>(view<kind>(operand, i, storedWidth)); }
+};
+
+/// A source and its sizes as stored, in argument order.
+template <class T, class Layout, Letters letters>
+struct Factor {
+    using Operand = MatrixOrMatrices<const T, Layout, letters.isArray>;
+    static constexpr bool isTransposed = letters.use == Use::transposed;
+    Operand operand;
+    int width, height;
+
+    int rows() const { return isTransposed ? width : height; }
+    int columns() const { return isTransposed ? height : width; }
+    Work elements(int count) const { return Work{width} * height * (letters.isArray ? count : 1); }
+
+    /// With run-time strides a transpose is a swap of the two, so all four forms have the same type and share code.
+    template <Kernel kind>
+    auto objects() const {
+        if constexpr (kind == Kernel::strided && isTransposed) {
+            Objects<kind, Operand> swapped{operand, height};
+            std::swap(swapped.operand.rowStride, swapped.operand.elementStride);
+            return swapped;
+        } else {
+            return Objects<kind, Operand, letters.use>{operand, width};
+        }
+    }
+};
+
+/// c[i] = a[i] · b[i] at order N. A single factor of an array of products is read once.
+template <int N, Grouping grouping, class A, class B, class C>
+void multiplySquares(const A a, const B b, const C c, Slice slice) {
+    if constexpr (C::isSingle) {
+        multiplySquare<N, grouping>(a[0], b[0], c[0]);
+    } else if constexpr (A::isSingle) {
+        typename decltype(a[0])::Element elements[N * N];
+        const auto held = denseMatrix(elements, N);
+        storeRows(held, loadRows<N>(a[0]));
+        forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(held, b[i], c[i]); });
+    } else if constexpr (B::isSingle) {
+        const auto held = loadRows<N>(b[0]);
+        forEachObject(slice, [&](Index i) { storeRows(c[i], squareProduct<N, grouping>(a[i], held)); });
+    } else {
+        forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(a[i], b[i], c[i]); });
+    }
+}
+
+/// One copy for the strided kernels of all four forms.
+template <int N, Grouping grouping>
+OKTM_KERNEL void multiplyStridedSquares(const auto& a, const auto& b, const auto& c, Slice slice) {
+    multiplySquares<N, grouping>(a, b, c, slice);
+}
+
+template <class T, Letters left, Letters right, class Layout, Orders orders = Orders{}>
+struct Products {
+    static constexpr bool isArray = left.isArray || right.isArray;
+    using Destination = MatrixOrMatrices<T, Layout, isArray>;
+
+    Factor<T, Layout, left> src1;
+    Factor<T, Layout, right> src2;
+    Destination dst;
+    Count<isArray> count;
+
+    OktResult check() const {
+        const auto& a = src1.operand;
+        const auto& b = src2.operand;
+        return firstFailure(nulls(a, b, dst), counts(count), sizes(src1.width, src1.height, src2.width, src2.height),
+                            sizesMatch(src1.columns() == src2.rows()), strides(a, b, dst), offsets(a, b, dst));
+    }
+    auto contiguous() const { return allContiguous(src1.operand, src2.operand, dst); }
+    Work work() const {
+        return src1.elements(count) + src2.elements(count) + Work{src1.rows()} * src2.columns() * int{count};
+    }
+
+    template <Kernel kind>
+    OktResult run(Slice slice) const {
+        const auto a = src1.template objects<kind>();
+        const auto b = src2.template objects<kind>();
+        const Objects<kind, Destination> c{dst, src2.columns()};
+        const ProductShape shape{src1.rows(), src2.columns(), src1.columns()};
+        withSize(shape.depth, shape.rows == shape.depth && shape.columns == shape.depth, [&]<int N>(Size<N>) {
+            constexpr Squares groupings = kind == Kernel::contiguous ? orders.contiguous : orders.strided;
+            if constexpr (N == anySize)
+                forEachObject(slice, [&](Index i) { multiplyAnySize<kind>(a[i], b[i], c[i], shape); });
+            else if constexpr (kind == Kernel::strided)
+                multiplyStridedSquares<N, groupings[N - 3]>(a, b, c, slice);
+            else
+                multiplySquares<N, groupings[N - 3]>(a, b, c, slice);
+        });
+        return oktStatusOk;
+    }
+
+    template <Kernel kind>
+    static void multiplyAnySize(const auto& a, const auto& b, const auto& c, const ProductShape& shape) {
+        if constexpr (kind == Kernel::contiguous) {
+            static constexpr RowSchedules schedules = orders.inLanes ? rowSchedules<T>(left.use, right.use) : plainRows;
+            multiplyInLanes<T>({a.first, a.rowStep, a.columnStep}, b, c, shape, schedules);
+        } else if constexpr (kind == Kernel::scattered && left.use == Use::transposed && right.use == Use::transposed) {
+            // Column by column, which shows where entries of the destination's table name the same element.
+            multiplyInOrder(transposed(b), transposed(a), transposed(c), {shape.columns, shape.rows, shape.depth});
+        } else {
+            multiplyInOrder(a, b, c, shape);
+        }
+    }
+};
+
+} // namespace oktm::matrix_product
