@@ -33,7 +33,9 @@ inline constexpr Kernel secondKind = HasTwoKernels<Call> ? Kernel::strided : fir
 
 template <Kernel kind, class Call>
 OktResult runKernel(const Call& call, Slice slice) {
-    const Call copy = call; // out of the reach of stores through data pointers, so its fields stay in registers
+    // A copy is out of the reach of stores through data pointers, so its fields stay in registers. It is not const,
+    // or g++ 12 would keep it in memory all the same.
+    Call copy = call;
     return copy.template run<kind>(slice);
 }
 
