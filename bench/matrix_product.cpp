@@ -80,7 +80,7 @@ void compareTables(const std::string& name) {
             {eigen});
 }
 
-template <class T, CBLAS_TRANSPOSE right>
+template <class T, CBLAS_TRANSPOSE left, CBLAS_TRANSPOSE right>
 void compareSingle(const std::string& operation, auto multiply, int order) {
     using Dynamic = Eigen::Map<Eigen::Matrix<T, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>;
     const auto a = randomElements<T>(order * order), b = randomElements<T>(order * order),
@@ -88,14 +88,14 @@ void compareSingle(const std::string& operation, auto multiply, int order) {
     const int element = sizeof(T), row = order * element;
     const auto eigen = [=] {
         Dynamic(c.get(), order, order).noalias() =
-            Dynamic(a.get(), order, order) * used<right>(Dynamic(b.get(), order, order));
+            used<left>(Dynamic(a.get(), order, order)) * used<right>(Dynamic(b.get(), order, order));
     };
     compare(operation, caseName<T>(order),
             [=] {
                 return multiply(a.get(), row, element, order, order, b.get(), row, element, order, order, c.get(), row,
                                 element);
             },
-            {{"Eigen", eigen}, {"OpenBLAS", [=] { gemm(CblasNoTrans, right, order, a.get(), b.get(), c.get()); }}},
+            {{"Eigen", eigen}, {"OpenBLAS", [=] { gemm(left, right, order, a.get(), b.get(), c.get()); }}},
             {.objects = 1});
 }
 
@@ -116,8 +116,9 @@ void compareTeams() {
 template <class T>
 void compareOtherSizes() {
     for (const int order : {4, 16, 64}) {
-        compareSingle<T, CblasNoTrans>("Mul_mm", BY_TYPE(mm, ), order);
-        compareSingle<T, CblasTrans>("Mul_mt", BY_TYPE(mt, ), order);
+        compareSingle<T, CblasNoTrans, CblasNoTrans>("Mul_mm", BY_TYPE(mm, ), order);
+        compareSingle<T, CblasNoTrans, CblasTrans>("Mul_mt", BY_TYPE(mt, ), order);
+        compareSingle<T, CblasTrans, CblasTrans>("Mul_tt", BY_TYPE(tt, ), order);
     }
     compareArrays<T, 2, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));
     compareArrays<T, 7, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));

@@ -1,52 +1,19 @@
-// A product is formed tile by tile. A tile is up to four rows of the result by up to two registers of its columns.
-// Its elements advance together, so a load from a serves a whole row of the tile and a load from b a whole column.
+// How a product of any size is cut into tiles.
 #include "product/matrix/general.h"
 
 #include "frame/entry.h"
+#include "product/matrix/tile.h"
 
 namespace oktm {
 namespace {
 
 constexpr int blockHeight = 4;
 
-template <class T, int height, int width>
-struct Tile {
-    Rows<T, height, width> rows;
+template <class View>
+constexpr bool hasContiguousRows = decltype(std::declval<View>().row(0))::isContiguous;
 
-    /// Adds the terms k = begin, begin + step, … below `end`, in that order.
-    void addTerms(const auto& a, const auto& b, Index begin, Index end, Index step) {
-        for (Index k = begin; k < end; k += step) {
-            const auto factors = loadRow<width>(b.row(k));
-            repeat(Size<height>{}, [&](Index r) { rows[r] = rows[r] + a(r, k) * factors; });
-        }
-    }
-
-    void add(const Tile& other) {
-        repeat(Size<height>{}, [&](Index r) { rows[r] = rows[r] + other.rows[r]; });
-    }
-
-    void assign(const Tile& other) {
-        repeat(Size<height>{}, [&](Index r) { rows[r] = other.rows[r]; });
-    }
-
-    void clear() {
-        repeat(Size<height>{}, [&](Index r) { rows[r] = Row<T, width>::filled(0); });
-    }
-
-    /// Becomes the lane sum of the terms below `end`. Finished subtrees wait on a stack, and after lane l as many
-    /// pairs of them are complete as l has trailing one bits.
-    void sumLanes(const auto& a, const auto& b, Index end, const LaneSchedule& schedule) {
-        Tile waiting[std::bit_width(unsigned{LaneSchedule::maxLanes})];
-        Tile* top = waiting;
-        for (int l = 0; l < schedule.lanes; ++l) {
-            clear();
-            addTerms(a, b, schedule.firstTerms[l], end, schedule.lanes);
-            for (int bits = l; bits % 2 != 0; bits /= 2)
-                add(*--top);
-            top++->assign(*this);
-        }
-    }
-};
+template <class View>
+constexpr bool hasContiguousColumns = decltype(std::declval<View>().column(0))::isContiguous;
 
 /// Splits 0 … length − 1 into runs of `size`, and what is left into a few shorter ones: calls run(Size, first).
 template <int size>
@@ -58,64 +25,112 @@ void forEachRun(Index length, const auto& run, Index first = 0) {
             forEachRun<(size > 4 ? size / 2 : size - 1)>(length, run, first);
 }
 
-/// The first `height` rows of c. Without a schedule the sums are plain.
+/// Puts the total of the lanes into a cleared tile, and returns how many terms that covers.
+template <class T, int height, int width, class B>
+Index sumLanes(Tile<T, height, width>& tile, const auto& a, const B& b, Index depth, const LaneSchedule& schedule) {
+    const Index covered = depth & -schedule.step;
+    if (covered == 0 || schedule.lanes == 1)
+        return 0;
+    if constexpr (hasContiguousColumns<B>)
+        tile.sumDotProducts(a, b, covered, schedule);
+    else if (covered == registerLanes<T> && schedule.lanes == registerLanes<T>)
+        tile.sumOneStep(a, b);
+    else
+        tile.sumLaneByLane(a, b, covered, schedule);
+    return covered;
+}
+
+/// The `height` rows of c from r on. Without a schedule the sums are plain.
 template <int height, class A, class B, class C>
-OKTM_KERNEL void multiplyRows(const A& left, const B& right, const C& result, Index firstRow, const ProductShape& shape,
+OKTM_KERNEL void multiplyRows(const A& left, const B& right, const C& result, Index r, const ProductShape& shape,
                               const auto&... schedule) {
     using T = typename C::Element;
-    // Where the rows of b are gathered element by element, that is the bottleneck and a wider tile gains nothing.
-    constexpr int widest = (decltype(right.row(0))::isContiguous ? 2 : 1) * registerLanes<T>;
-    const A a = left.from(firstRow, 0);
-    const B b = right;
-    const C c = result.from(firstRow, 0);
+    // Two registers of b where they can be loaded whole; four dot products; or one register that has to be gathered.
+    constexpr int widest = hasContiguousRows<B> ? 2 * registerLanes<T> : hasContiguousColumns<B> ? 4 : registerLanes<T>;
+    auto a = left.from(r, 0);
+    auto b = right.from(0, 0);
+    auto c = result.from(r, 0);
     const Index depth = shape.depth;
     forEachRun<widest>(shape.columns, [&]<int width>(Size<width>, Index column) {
         Tile<T, height, width> tile;
         tile.clear();
-        const Index inLanes = (0 + ... + (depth & -schedule.step));
-        if (inLanes > 0)
-            (tile.sumLanes(a, b.from(0, column), inLanes, schedule), ...);
-        tile.addTerms(a, b.from(0, column), inLanes, depth, 1);
+        const Index covered = (0 + ... + sumLanes(tile, a, b.from(0, column), depth, schedule));
+        tile.addTerms(a, b.from(0, column), covered, depth, 1);
         storeRows(c.from(0, column), tile.rows);
     });
 }
 
+template <int tallest = blockHeight>
+void multiplyTiles(const auto& a, const auto& b, const auto& c, const ProductShape& shape, const auto&... schedule) {
+    forEachRun<tallest>(
+        shape.rows, [&]<int height>(Size<height>, Index r) { multiplyRows<height>(a, b, c, r, shape, schedule...); });
+}
+
+/// Forgets which step of a view is the element size, for a factor that is read one element at a time.
+template <class T, class RowStep, class ColumnStep>
+MatrixView<T> withAnySteps(const MatrixView<T, RowStep, ColumnStep>& a) {
+    return {a.first, a.rowStep, a.columnStep};
+}
+
+/// A band of rows that share their lanes, in the way that lets one factor or both be loaded by the register.
+template <class A, class B>
+void multiplyBand(const A& a, const B& b, const auto& c, const ProductShape& shape, const LaneSchedule& schedule) {
+    if constexpr (hasContiguousRows<B>)
+        multiplyTiles(withAnySteps(a), b, c, shape, schedule);
+    else if constexpr (hasContiguousRows<A>)
+        multiplyTiles(a, b, c, shape, schedule);
+    else
+        multiplyTiles(transposed(b), transposed(a), transposed(c), transposed(shape), schedule);
+}
+
 } // namespace
 
-template <class T, class RowStep, class ColumnStep>
-void multiplyInLanes(const MatrixView<const T>& a, const MatrixView<const T, RowStep, ColumnStep>& b,
-                     const DenseMatrix<T>& c, const ProductShape& shape, const RowSchedules& schedules) {
-    Index r = 0;
-    for (; shape.rows - r >= blockHeight; r += blockHeight)
-        multiplyRows<blockHeight>(a, b, c, r, shape, schedules.block);
-    switch (shape.rows - r) {
-    case 3: return multiplyRows<3>(a, b, c, r, shape, schedules.three);
-    case 1: return multiplyRows<1>(a, b, c, r, shape, schedules.lone);
-    case 2:
-        if (schedules.firstOfTwo.lanes == schedules.secondOfTwo.lanes || shape.depth < schedules.firstOfTwo.step)
-            return multiplyRows<2>(a, b, c, r, shape, schedules.firstOfTwo);
-        multiplyRows<1>(a, b, c, r, shape, schedules.firstOfTwo);
-        multiplyRows<1>(a, b, c, r + 1, shape, schedules.secondOfTwo);
+template <class T, Use left, Use right>
+void multiplyInLanes(const ContiguousFactor<T, left>& a, const ContiguousFactor<T, right>& b, const DenseMatrix<T>& c,
+                     const ProductShape& shape, const RowSchedules& schedules) {
+    const auto band = [&](Index first, Index rows, const LaneSchedule& schedule) {
+        multiplyBand(a.from(first, 0), b, c.from(first, 0), {rows, shape.columns, shape.depth}, schedule);
+    };
+    const Index leftover = shape.rows % blockHeight, inBlocks = shape.rows - leftover;
+    if (inBlocks > 0)
+        band(0, inBlocks, schedules.block);
+    if (leftover == 3) {
+        band(inBlocks, 3, schedules.three);
+    } else if (leftover == 1) {
+        band(inBlocks, 1, schedules.lone);
+    } else if (leftover == 2 && schedules.twoAreAlike(shape.depth)) {
+        band(inBlocks, 2, schedules.firstOfTwo);
+    } else if (leftover == 2) {
+        band(inBlocks, 1, schedules.firstOfTwo);
+        band(inBlocks + 1, 1, schedules.secondOfTwo);
     }
 }
 
 template <class Source, class Destination>
 void multiplyInOrder(const Source& a, const Source& b, const Destination& c, const ProductShape& shape) {
     // Entries of a table may name the same element. The last in row-major order wins, so tables go row by row.
-    constexpr int tallest = HasTable<Destination> ? 1 : blockHeight;
-    forEachRun<tallest>(shape.rows,
-                        [&]<int height>(Size<height>, Index r) { multiplyRows<height>(a, b, c, r, shape); });
+    multiplyTiles<(HasTable<Destination> ? 1 : blockHeight)>(a, b, c, shape);
 }
 
 // clang-format off
-template void multiplyInLanes(const MatrixView<const float>&,  const DenseMatrix<const float>&,                   const DenseMatrix<float>&,  const ProductShape&, const RowSchedules&);
-template void multiplyInLanes(const MatrixView<const double>&, const DenseMatrix<const double>&,                  const DenseMatrix<double>&, const ProductShape&, const RowSchedules&);
-template void multiplyInLanes(const MatrixView<const float>&,  const MatrixView<const float, Adjacent<float>>&,   const DenseMatrix<float>&,  const ProductShape&, const RowSchedules&);
-template void multiplyInLanes(const MatrixView<const double>&, const MatrixView<const double, Adjacent<double>>&, const DenseMatrix<double>&, const ProductShape&, const RowSchedules&);
-template void multiplyInOrder(const MatrixView<const float>&,       const MatrixView<const float>&,       const MatrixView<float>&,       const ProductShape&);
-template void multiplyInOrder(const MatrixView<const double>&,      const MatrixView<const double>&,      const MatrixView<double>&,      const ProductShape&);
-template void multiplyInOrder(const TableMatrixView<const float>&,  const TableMatrixView<const float>&,  const TableMatrixView<float>&,  const ProductShape&);
-template void multiplyInOrder(const TableMatrixView<const double>&, const TableMatrixView<const double>&, const TableMatrixView<double>&, const ProductShape&);
+#define OKTM_INSTANTIATE_IN_LANES(T, left, right)                                                                      \
+    template void multiplyInLanes<T, left, right>(const ContiguousFactor<T, left>&, const ContiguousFactor<T, right>&, \
+                                                  const DenseMatrix<T>&, const ProductShape&, const RowSchedules&)
+#define OKTM_INSTANTIATE_IN_ORDER(T, View)                                                                             \
+    template void multiplyInOrder(const View<const T>&, const View<const T>&, const View<T>&, const ProductShape&)
+
+OKTM_INSTANTIATE_IN_LANES(float,  Use::plain,      Use::plain);
+OKTM_INSTANTIATE_IN_LANES(float,  Use::plain,      Use::transposed);
+OKTM_INSTANTIATE_IN_LANES(float,  Use::transposed, Use::plain);
+OKTM_INSTANTIATE_IN_LANES(float,  Use::transposed, Use::transposed);
+OKTM_INSTANTIATE_IN_LANES(double, Use::plain,      Use::plain);
+OKTM_INSTANTIATE_IN_LANES(double, Use::plain,      Use::transposed);
+OKTM_INSTANTIATE_IN_LANES(double, Use::transposed, Use::plain);
+OKTM_INSTANTIATE_IN_LANES(double, Use::transposed, Use::transposed);
+OKTM_INSTANTIATE_IN_ORDER(float,  MatrixView);
+OKTM_INSTANTIATE_IN_ORDER(float,  TableMatrixView);
+OKTM_INSTANTIATE_IN_ORDER(double, MatrixView);
+OKTM_INSTANTIATE_IN_ORDER(double, TableMatrixView);
 // clang-format on
 
 } // namespace oktm

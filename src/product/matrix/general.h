@@ -9,6 +9,8 @@ namespace oktm {
 /// The result is rows × columns, and each of its elements is a sum of `depth` terms.
 struct ProductShape {
     Index rows, columns, depth;
+
+    friend ProductShape transposed(const ProductShape& shape) { return {shape.columns, shape.rows, shape.depth}; }
 };
 
 /// A shape of lane sum, laid out for forming one lane after another. `laneSum` keeps all lanes in flight, which
@@ -32,12 +34,19 @@ struct LaneSchedule {
 /// The lane sums of a product by row: the rows in blocks of four, and the three, two or one that are left over.
 struct RowSchedules {
     LaneSchedule block, three, firstOfTwo, secondOfTwo, lone;
+
+    /// The two differ in their number of lanes if at all, and only where a sum is long enough to use them.
+    bool twoAreAlike(Index depth) const { return firstOfTwo.lanes == secondOfTwo.lanes || depth < firstOfTwo.step; }
 };
 
-/// c = a · b, for contiguous operands. The rows of b are adjacent elements, or its columns are.
-template <class T, class RowStep, class ColumnStep>
-void multiplyInLanes(const MatrixView<const T>& a, const MatrixView<const T, RowStep, ColumnStep>& b,
-                     const DenseMatrix<T>& c, const ProductShape& shape, const RowSchedules& schedules);
+/// A source with contiguous rows, as the product uses it.
+template <class T, Use use>
+using ContiguousFactor = decltype(used<use>(DenseMatrix<const T>{}));
+
+/// c = a · b, for contiguous operands.
+template <class T, Use left, Use right>
+void multiplyInLanes(const ContiguousFactor<T, left>& a, const ContiguousFactor<T, right>& b, const DenseMatrix<T>& c,
+                     const ProductShape& shape, const RowSchedules& schedules);
 
 /// c = a · b, for strided views or tables: every element is the plain sum of its terms from +0.
 template <class Source, class Destination>

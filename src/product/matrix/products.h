@@ -57,16 +57,16 @@ struct Factor {
 
 /// c[i] = a[i] · b[i] at order N. A single factor of an array of products is read once.
 template <int N, Grouping grouping, class A, class B, class C>
-void multiplySquares(const A a, const B b, const C c, Slice slice) {
+void multiplySquares(A a, B b, C c, Slice slice) {
     if constexpr (C::isSingle) {
         multiplySquare<N, grouping>(a[0], b[0], c[0]);
     } else if constexpr (A::isSingle) {
         typename decltype(a[0])::Element elements[N * N];
-        const auto held = denseMatrix(elements, N);
+        auto held = denseMatrix(elements, N);
         storeRows(held, loadRows<N>(a[0]));
         forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(held, b[i], c[i]); });
     } else if constexpr (B::isSingle) {
-        const auto held = loadRows<N>(b[0]);
+        auto held = loadRows<N>(b[0]);
         forEachObject(slice, [&](Index i) { storeRows(c[i], squareProduct<N, grouping>(a[i], held)); });
     } else {
         forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(a[i], b[i], c[i]); });
@@ -102,9 +102,9 @@ struct Products {
 
     template <Kernel kind>
     OktResult run(Slice slice) const {
-        const auto a = src1.template objects<kind>();
-        const auto b = src2.template objects<kind>();
-        const Objects<kind, Destination> c{dst, src2.columns()};
+        auto a = src1.template objects<kind>();
+        auto b = src2.template objects<kind>();
+        Objects<kind, Destination> c{dst, src2.columns()};
         const ProductShape shape{src1.rows(), src2.columns(), src1.columns()};
         withSize(shape.depth, shape.rows == shape.depth && shape.columns == shape.depth, [&]<int N>(Size<N>) {
             constexpr Squares groupings = kind == Kernel::contiguous ? orders.contiguous : orders.strided;
@@ -122,10 +122,10 @@ struct Products {
     static void multiplyAnySize(const auto& a, const auto& b, const auto& c, const ProductShape& shape) {
         if constexpr (kind == Kernel::contiguous) {
             static constexpr RowSchedules schedules = orders.inLanes ? rowSchedules<T>(left.use, right.use) : plainRows;
-            multiplyInLanes<T>({a.first, a.rowStep, a.columnStep}, b, c, shape, schedules);
+            multiplyInLanes<T, left.use, right.use>(a, b, c, shape, schedules);
         } else if constexpr (kind == Kernel::scattered && left.use == Use::transposed && right.use == Use::transposed) {
             // Column by column, which shows where entries of the destination's table name the same element.
-            multiplyInOrder(transposed(b), transposed(a), transposed(c), {shape.columns, shape.rows, shape.depth});
+            multiplyInOrder(transposed(b), transposed(a), transposed(c), transposed(shape));
         } else {
             multiplyInOrder(a, b, c, shape);
         }

@@ -34,7 +34,7 @@ auto sumSquareRow(int r, const Term& term) {
         return orderedSum<N - 3>([&](int k) { return k == 0 ? sum<"(01)(23)">(term) : term(k + 3); });
     } else if constexpr (grouping == lanes) {
         return N == 5 && r == 4 ? sumSquareRow<N, fromZero>(r, term)
-                                : laneSum<fullBlockLanes<typename Sum::Element>>(termAt, N, 0, Sum{});
+                                : laneSum<fullBlockLanes<typename Sum::Element>>(termAt, N);
     } else {
         static_assert(std::is_same_v<Sum, Row<float, 5>>);
         constexpr int lastColumn = 0b1111'0000; // with the spare lanes that repeat it
@@ -45,14 +45,73 @@ auto sumSquareRow(int r, const Term& term) {
     }
 }
 
+/// Keeps a register as it is, here. Left alone, g++ moves arithmetic down to the store of its result, and then has to
+/// spill the factors that were loaded before the first store.
+template <class Register>
+void pin(Register& x) {
+    asm volatile("" : "+x"(x));
+}
+
+/// x · row, where one broadcast of x serves both registers of a long row.
+template <class T, int N>
+Row<T, N> scaledRow(T x, const Row<T, N>& row) {
+    if constexpr (Row<T, N>::hasTail) {
+        auto wide = simd::broadcast<registerLanes<T>>(x);
+        pin(wide);
+        if constexpr (N == registerLanes<T> + 1)
+            return {wide * row.head, wide[0] * row.tail};
+        else
+            return {wide * row.head, {simd::lowHalf(wide) * row.tail.head, {}}};
+    } else {
+        return x * row;
+    }
+}
+
+/// Four times a(r, k), then four times a(r + 1, k). The rows or the columns of a are contiguous.
+template <class View>
+Row<float, 8> spreadPair(const View& a, int r, int k) {
+    const auto pick = [](const Row<float, 4>& low, int i, const Row<float, 4>& high, int j) {
+        return _mm256_permutevar_ps(simd::join(low.head, high.head), _mm256_setr_epi32(i, i, i, i, j, j, j, j));
+    };
+    if constexpr (decltype(a.row(0))::isContiguous)
+        return {pick(loadRow<4>(a.row(r)), k, loadRow<4>(a.row(r + 1)), k), {}};
+    else
+        return {pick(loadRow<4>(a.column(k)), r, loadRow<4>(a.column(k)), r + 1), {}};
+}
+
+/// a · b at order 4 in single precision, two rows to a register: half the arithmetic, and a quarter of the loads of a.
+template <Grouping grouping>
+Rows<float, 4> squareProductInPairs(const auto& a, const Rows<float, 4>& b) {
+    Rows<float, 4> product;
+    OKTM_UNROLL
+    for (int r = 0; r < 4; r += 2) {
+        auto pair = sumSquareRow<4, grouping>(r, [&](Index k) {
+            return spreadPair(a, r, k) * Row<float, 8>{simd::join(b[k].head, b[k].head), {}};
+        });
+        pin(pair.head);
+        product[r].head = simd::lowHalf(pair.head);
+        product[r + 1].head = simd::highHalf(pair.head);
+    }
+    return product;
+}
+
 /// a · b, for a view a and the rows of b.
 template <int N, Grouping grouping = Grouping::chain, class View, class T = typename View::Element>
 Rows<T, N> squareProduct(const View& a, const std::type_identity_t<Rows<T, N>>& b) {
-    Rows<T, N> product;
-    OKTM_UNROLL
-    for (int r = 0; r < N; ++r)
-        product[r] = sumSquareRow<N, grouping>(r, [&](Index k) { return T(a(r, k)) * b[k]; });
-    return product;
+    constexpr bool isContiguous = decltype(a.row(0))::isContiguous || decltype(a.column(0))::isContiguous;
+    if constexpr (std::is_same_v<T, float> && N == 4 && isContiguous) {
+        return squareProductInPairs<grouping>(a, b);
+    } else {
+        Rows<T, N> product;
+        OKTM_UNROLL
+        for (int r = 0; r < N; ++r) {
+            product[r] = sumSquareRow<N, grouping>(r, [&](Index k) { return scaledRow<T>(a(r, k), b[k]); });
+            pin(product[r].head);
+            if constexpr (Row<T, N>::hasTail)
+                pin(product[r].tail.head);
+        }
+        return product;
+    }
 }
 
 /// c = a · b, for three views.

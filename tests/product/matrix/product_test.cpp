@@ -160,13 +160,11 @@ TEST(MatrixProducts, GroupLongSumsByRow) {
 }
 
 TEST(MatrixProducts, FillEveryShapeOfTile) {
-    for (const Function& multiply : functions("Mul_m[mt]_.*"))
-        for (const int rows : {1, 2, 3, 8})
-            for (const int columns : {1, 2, 4, 8, 13, 16, 47})
-                forEachKernel(multiply, 1, [&](Call& call) {
-                    const Shape shape{rows, 19, columns};
-                    expectProducts(call, shape, prepare(call, shape));
-                });
+    for (const Function& multiply : functions("Mul_[mt][mt]_.*"))
+        for (const int rows : {1, 2, 3, 8, 29})
+            for (const int columns : {1, 2, 4, 13, 31})
+                for (const Shape shape : {Shape{rows, 7, columns}, {rows, 9, columns}, {rows, 35, columns}})
+                    forEachKernel(multiply, 1, [&](Call& call) { expectProducts(call, shape, prepare(call, shape)); });
 }
 
 TEST(MatrixProducts, KeepNegativeZeroOnlyInSumsThatStartFromTheirFirstTerm) {
