@@ -28,7 +28,7 @@ auto sumSquareRow(int r, const Term& term) {
     const auto termAt = [&](At<1> at) { return term(at.k); };
     if constexpr (grouping == chain) {
         return orderedSum<N>(term);
-    } else if constexpr (grouping == fromZero) {
+    } else if constexpr (grouping == fromZero || (grouping == lanes && N < registerLanes<typename Sum::Element>)) {
         return orderedSum<N + 1>([&](int k) { return k == 0 ? Sum{} : term(k - 1); });
     } else if constexpr (grouping == paired) {
         return orderedSum<N - 3>([&](int k) { return k == 0 ? sum<"(01)(23)">(term) : term(k + 3); });
@@ -52,19 +52,34 @@ void pin(Register& x) {
     asm volatile("" : "+x"(x));
 }
 
-/// x · row, where one broadcast of x serves both registers of a long row.
 template <class T, int N>
-Row<T, N> scaledRow(T x, const Row<T, N>& row) {
-    if constexpr (Row<T, N>::hasTail) {
-        auto wide = simd::broadcast<registerLanes<T>>(x);
-        pin(wide);
-        if constexpr (N == registerLanes<T> + 1)
-            return {wide * row.head, wide[0] * row.tail};
-        else
-            return {wide * row.head, {simd::lowHalf(wide) * row.tail.head, {}}};
-    } else {
-        return x * row;
+void pin(Row<T, N>& row) {
+    pin(row.head);
+    if constexpr (Row<T, N>::hasTail)
+        pin(row.tail);
+}
+
+/// a · b as a chain of outer products, for rows of two registers. Row by row, b and the result would not both fit
+/// into the 16 registers; this way one row of b is needed at a time.
+template <int N>
+Rows<double, N> squareProductByTerms(const auto& a, const Rows<double, N>& b) {
+    Rows<double, N> product;
+    OKTM_UNROLL
+    for (int k = 0; k < N; ++k) {
+        auto factors = b[k];
+        pin(factors);
+        OKTM_UNROLL
+        for (int r = 0; r < N; ++r) {
+            auto x = Row<double, 4>::filled(a(r, k));
+            pin(x); // one broadcast for both registers
+            Row<double, N> term{x.head * factors.head, decltype(factors.tail)::of([&](int j) { return x[j]; }) * factors.tail};
+            if (k > 0)
+                term = product[r] + term;
+            pin(term);
+            product[r] = term;
+        }
     }
+    return product;
 }
 
 /// Four times a(r, k), then four times a(r + 1, k). The rows or the columns of a are contiguous.
@@ -88,7 +103,7 @@ Rows<float, 4> squareProductInPairs(const auto& a, const Rows<float, 4>& b) {
         auto pair = sumSquareRow<4, grouping>(r, [&](Index k) {
             return spreadPair(a, r, k) * Row<float, 8>{simd::join(b[k].head, b[k].head), {}};
         });
-        pin(pair.head);
+        pin(pair);
         product[r].head = simd::lowHalf(pair.head);
         product[r + 1].head = simd::highHalf(pair.head);
     }
@@ -101,14 +116,14 @@ Rows<T, N> squareProduct(const View& a, const std::type_identity_t<Rows<T, N>>& 
     constexpr bool isContiguous = decltype(a.row(0))::isContiguous || decltype(a.column(0))::isContiguous;
     if constexpr (std::is_same_v<T, float> && N == 4 && isContiguous) {
         return squareProductInPairs<grouping>(a, b);
+    } else if constexpr (Row<T, N>::hasTail && grouping == Grouping::chain) {
+        return squareProductByTerms<N>(a, b);
     } else {
         Rows<T, N> product;
         OKTM_UNROLL
         for (int r = 0; r < N; ++r) {
-            product[r] = sumSquareRow<N, grouping>(r, [&](Index k) { return scaledRow<T>(a(r, k), b[k]); });
-            pin(product[r].head);
-            if constexpr (Row<T, N>::hasTail)
-                pin(product[r].tail.head);
+            product[r] = sumSquareRow<N, grouping>(r, [&](Index k) { return T(a(r, k)) * b[k]; });
+            pin(product[r]);
         }
         return product;
     }
