@@ -78,6 +78,16 @@ void compareTables(const std::string& name) {
                                          c.elementPointers(), 0, object, batch);
             },
             {eigen});
+
+    // Each element of all objects is one run, and the runs start in different cache sets.
+    using Runs = Array<T, batch + 16, 1>;
+    const Runs x(N * N), y(N * N), z(N * N);
+    compare("Mul_mama_P, struct of arrays", name,
+            [=] {
+                return BY_TYPE(mama, _P)(x.objectPointers(), 0, element, N, N, y.objectPointers(), 0, element, N, N,
+                                         z.objectPointers(), 0, element, batch);
+            },
+            {eigen});
 }
 
 template <class T, CBLAS_TRANSPOSE left, CBLAS_TRANSPOSE right>

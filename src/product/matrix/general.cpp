@@ -15,14 +15,15 @@ constexpr bool hasContiguousRows = decltype(std::declval<View>().row(0))::isCont
 template <class View>
 constexpr bool hasContiguousColumns = decltype(std::declval<View>().column(0))::isContiguous;
 
-/// Splits 0 … length − 1 into runs of `size`, and what is left into a few shorter ones: calls run(Size, first).
-template <int size>
+/// Calls run(Size, first) for runs that cover 0 … length − 1. Runs are as long as they can be: `size`, then half of
+/// that down to `exactUpTo`, then whatever is left.
+template <int size, int exactUpTo = size>
 void forEachRun(Index length, const auto& run, Index first = 0) {
     for (; length - first >= size; first += size)
         run(Size<size>{}, first);
     if constexpr (size > 1)
         if (first < length)
-            forEachRun<(size > 4 ? size / 2 : size - 1)>(length, run, first);
+            forEachRun<(size > exactUpTo ? size / 2 : size - 1), exactUpTo>(length, run, first);
 }
 
 /// Puts the total of the lanes into a cleared tile, and returns how many terms that covers.
@@ -51,13 +52,14 @@ OKTM_KERNEL void multiplyRows(const A& left, const B& right, const C& result, In
     auto b = right.from(0, 0);
     auto c = result.from(r, 0);
     const Index depth = shape.depth;
-    forEachRun<widest>(shape.columns, [&]<int width>(Size<width>, Index column) {
-        Tile<T, height, width> tile;
-        tile.clear();
-        const Index covered = (0 + ... + sumLanes(tile, a, b.from(0, column), depth, schedule));
-        tile.addTerms(a, b.from(0, column), covered, depth, 1);
-        storeRows(c.from(0, column), tile.rows);
-    });
+    forEachRun<widest, hasContiguousRows<B> ? registerLanes<T> : 4>(
+        shape.columns, [&]<int width>(Size<width>, Index column) {
+            Tile<T, height, width> tile;
+            tile.clear();
+            const Index covered = (0 + ... + sumLanes(tile, a, b.from(0, column), depth, schedule));
+            tile.addTerms(a, b.from(0, column), covered, depth, 1);
+            storeRows(c.from(0, column), tile.rows);
+        });
 }
 
 template <int tallest = blockHeight>
@@ -86,8 +88,8 @@ void multiplyBand(const A& a, const B& b, const auto& c, const ProductShape& sha
 } // namespace
 
 template <class T, Use left, Use right>
-void multiplyInLanes(const ContiguousFactor<T, left>& a, const ContiguousFactor<T, right>& b, const DenseMatrix<T>& c,
-                     const ProductShape& shape, const RowSchedules& schedules) {
+OKTM_KERNEL void multiplyInLanes(const ContiguousFactor<T, left>& a, const ContiguousFactor<T, right>& b,
+                                 const DenseMatrix<T>& c, const ProductShape& shape, const RowSchedules& schedules) {
     const auto band = [&](Index first, Index rows, const LaneSchedule& schedule) {
         multiplyBand(a.from(first, 0), b, c.from(first, 0), {rows, shape.columns, shape.depth}, schedule);
     };
@@ -107,7 +109,7 @@ void multiplyInLanes(const ContiguousFactor<T, left>& a, const ContiguousFactor<
 }
 
 template <class Source, class Destination>
-void multiplyInOrder(const Source& a, const Source& b, const Destination& c, const ProductShape& shape) {
+OKTM_KERNEL void multiplyInOrder(const Source& a, const Source& b, const Destination& c, const ProductShape& shape) {
     // Entries of a table may name the same element. The last in row-major order wins, so tables go row by row.
     multiplyTiles<(HasTable<Destination> ? 1 : blockHeight)>(a, b, c, shape);
 }

@@ -1,8 +1,8 @@
 // The call behind every product of two matrices: single or array on either side, plain or transposed, in any layout.
 #pragma once
 
-#include "frame/entry.h"
 #include "product/matrix/orders.h"
+#include "product/matrix/square_arrays.h"
 
 namespace oktm::matrix_product {
 
@@ -19,16 +19,6 @@ inline constexpr Letters ma{Use::plain, true}, ta{Use::transposed, true};
 
 template <class T, class Layout, bool isArray>
 using MatrixOrMatrices = std::conditional_t<isArray, Matrices<T, Layout>, Matrix<T, Layout>>;
-
-/// The matrices of an operand, as the product uses them.
-template <Kernel kind, class Operand, Use use = Use::plain>
-struct Objects {
-    static constexpr bool isSingle = !isArray<Operand>;
-    Operand operand;
-    Index storedWidth;
-
-    auto operator[](Index i) const { return used<use>(view<kind>(operand, i, storedWidth)); }
-};
 
 /// A source and its sizes as stored, in argument order.
 template <class T, class Layout, Letters letters>
@@ -54,30 +44,6 @@ struct Factor {
         }
     }
 };
-
-/// c[i] = a[i] · b[i] at order N. A single factor of an array of products is read once.
-template <int N, Grouping grouping, class A, class B, class C>
-void multiplySquares(A a, B b, C c, Slice slice) {
-    if constexpr (C::isSingle) {
-        multiplySquare<N, grouping>(a[0], b[0], c[0]);
-    } else if constexpr (A::isSingle) {
-        typename decltype(a[0])::Element elements[N * N];
-        auto held = denseMatrix(elements, N);
-        storeRows(held, loadRows<N>(a[0]));
-        forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(held, b[i], c[i]); });
-    } else if constexpr (B::isSingle) {
-        auto held = loadRows<N>(b[0]);
-        forEachObject(slice, [&](Index i) { storeRows(c[i], squareProduct<N, grouping>(a[i], held)); });
-    } else {
-        forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(a[i], b[i], c[i]); });
-    }
-}
-
-/// One copy for the strided kernels of all four forms.
-template <int N, Grouping grouping>
-OKTM_KERNEL void multiplyStridedSquares(const auto& a, const auto& b, const auto& c, Slice slice) {
-    multiplySquares<N, grouping>(a, b, c, slice);
-}
 
 template <class T, Letters left, Letters right, class Layout, Orders orders = Orders{}>
 struct Products {
@@ -110,6 +76,8 @@ struct Products {
             constexpr Squares groupings = kind == Kernel::contiguous ? orders.contiguous : orders.strided;
             if constexpr (N == anySize)
                 forEachObject(slice, [&](Index i) { multiplyAnySize<kind>(a[i], b[i], c[i], shape); });
+            else if constexpr (kind == Kernel::scattered && isArray)
+                multiplyScatteredSquares<T, N, groupings[N - 3]>(a, b, c, slice);
             else if constexpr (kind == Kernel::strided)
                 multiplyStridedSquares<N, groupings[N - 3]>(a, b, c, slice);
             else

@@ -72,7 +72,8 @@ Rows<double, N> squareProductByTerms(const auto& a, const Rows<double, N>& b) {
         for (int r = 0; r < N; ++r) {
             auto x = Row<double, 4>::filled(a(r, k));
             pin(x); // one broadcast for both registers
-            Row<double, N> term{x.head * factors.head, decltype(factors.tail)::of([&](int j) { return x[j]; }) * factors.tail};
+            Row<double, N> term{x.head * factors.head,
+                                decltype(factors.tail)::of([&](int j) { return x[j]; }) * factors.tail};
             if (k > 0)
                 term = product[r] + term;
             pin(term);

@@ -132,7 +132,7 @@ void expectProducts(Call& call, Shape shape, const Factors& factors) {
 
 /// Runs `test` on a call of each of the function's kernels.
 void forEachKernel(const Function& function, int count, const CallStep& test) {
-    for (const Spacing& spacing : {padded, strided}) {
+    for (const Spacing& spacing : {dense, strided}) {
         Call call(function, {spacing, count});
         test(call);
     }
@@ -161,8 +161,8 @@ TEST(MatrixProducts, GroupLongSumsByRow) {
 
 TEST(MatrixProducts, FillEveryShapeOfTile) {
     for (const Function& multiply : functions("Mul_[mt][mt]_.*"))
-        for (const int rows : {1, 2, 3, 8, 29})
-            for (const int columns : {1, 2, 4, 13, 31})
+        for (const int rows : {1, 2, 3, 4, 29})
+            for (const int columns : {1, 2, 4, 13, 22, 31})
                 for (const Shape shape : {Shape{rows, 7, columns}, {rows, 9, columns}, {rows, 35, columns}})
                     forEachKernel(multiply, 1, [&](Call& call) { expectProducts(call, shape, prepare(call, shape)); });
 }
@@ -171,7 +171,7 @@ TEST(MatrixProducts, KeepNegativeZeroOnlyInSumsThatStartFromTheirFirstTerm) {
     const auto filledWith = [](double x) { return [x](int rows, int columns) { return Matrix(rows, columns, x); }; };
     for (const Function& multiply : functions(allProducts))
         for (const Shape shape : {Shape{3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}, {1, 1, 1}, {5, 16, 2}})
-            forEachKernel(multiply, 1, [&](Call& call) {
+            forEachKernel(multiply, 9, [&](Call& call) {
                 expectProducts(call, shape, prepare(call, shape, filledWith(-0.0), filledWith(2)));
             });
 }
