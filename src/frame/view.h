@@ -4,6 +4,7 @@
 #include "arith/size.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace oktm {
 
@@ -121,6 +122,12 @@ struct TableMatrixView {
     }
     friend TableMatrixView transposed(const TableMatrixView& a) { return {a.table, a.offset, a.columnStep, a.rowStep}; }
 };
+
+template <class View>
+inline constexpr bool hasContiguousRows = decltype(std::declval<View>().row(0))::isContiguous;
+
+template <class View>
+inline constexpr bool hasContiguousColumns = decltype(std::declval<View>().column(0))::isContiguous;
 
 /// A vector as a matrix of one row.
 template <class T, class Step>
