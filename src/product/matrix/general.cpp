@@ -4,16 +4,10 @@
 #include "frame/entry.h"
 #include "product/matrix/tile.h"
 
-namespace oktm {
+namespace oktm::matrix_product {
 namespace {
 
 constexpr int blockHeight = 4;
-
-template <class View>
-constexpr bool hasContiguousRows = decltype(std::declval<View>().row(0))::isContiguous;
-
-template <class View>
-constexpr bool hasContiguousColumns = decltype(std::declval<View>().column(0))::isContiguous;
 
 /// Calls run(Size, first) for runs that cover 0 … length − 1. Runs are as long as they can be: `size`, then half of
 /// that down to `exactUpTo`, then whatever is left.
@@ -135,4 +129,4 @@ OKTM_INSTANTIATE_IN_ORDER(double, MatrixView);
 OKTM_INSTANTIATE_IN_ORDER(double, TableMatrixView);
 // clang-format on
 
-} // namespace oktm
+} // namespace oktm::matrix_product

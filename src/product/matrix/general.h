@@ -4,7 +4,7 @@
 #include "arith/lane_sum.h"
 #include "frame/view.h"
 
-namespace oktm {
+namespace oktm::matrix_product {
 
 /// The result is rows × columns, and each of its elements is a sum of `depth` terms.
 struct ProductShape {
@@ -52,4 +52,4 @@ void multiplyInLanes(const ContiguousFactor<T, left>& a, const ContiguousFactor<
 template <class Source, class Destination>
 void multiplyInOrder(const Source& a, const Source& b, const Destination& c, const ProductShape& shape);
 
-} // namespace oktm
+} // namespace oktm::matrix_product

@@ -12,14 +12,15 @@ using Squares = std::array<Grouping, 4>;
 namespace squares {
 using enum Grouping;
 // clang-format off
-//                                       order 3   order 4   order 5       order 6
-inline constexpr Squares chains         {chain,    chain,    chain,        chain};
-inline constexpr Squares cornerOf5      {chain,    chain,    pairedCorner, chain};
-inline constexpr Squares columnOf5      {chain,    chain,    pairedColumn, chain};
-inline constexpr Squares pairs          {chain,    paired,   paired,       paired};
-inline constexpr Squares zeroAt6        {chain,    chain,    chain,        fromZero};
-inline constexpr Squares zeroFrom4      {chain,    fromZero, fromZero,     fromZero};
-inline constexpr Squares likeOtherSizes {lanes,    lanes,    lanes,        lanes};
+//                                   order 3   order 4   order 5       order 6
+inline constexpr Squares chains     {chain,    chain,    chain,        chain};
+inline constexpr Squares cornerOf5  {chain,    chain,    pairedCorner, chain};
+inline constexpr Squares columnOf5  {chain,    chain,    pairedColumn, chain};
+inline constexpr Squares pairs      {chain,    paired,   paired,       paired};
+inline constexpr Squares zeroAt6    {chain,    chain,    chain,        fromZero};
+inline constexpr Squares zeroFrom4  {chain,    fromZero, fromZero,     fromZero};
+inline constexpr Squares zeroAlways {fromZero, fromZero, fromZero,     fromZero};
+inline constexpr Squares lanesFrom4 {fromZero, lanes,    lanes,        lanes};
 // clang-format on
 } // namespace squares
 
@@ -40,11 +41,11 @@ constexpr RowSchedules rowSchedules(Use left, Use right) {
     const bool mt = left == Use::plain && right == Use::transposed, tm = left == Use::transposed && right == Use::plain;
     constexpr bool isFloat = std::is_same_v<T, float>;
     // clang-format off
-    //                          blocks  3 left   2 left         1 left
-    if (mt)             return {full,   ofThree, first, second, lone};
-    if (tm && isFloat)  return {full,   full,    full,  full,   full};
-    if (tm)             return {two,    two,     two,   two,    twoSetsOfTwo};
-    /* mm and tt */     return {full,   full,    full,  full,   lone};
+    //                              blocks  3 left   2 left         1 left
+    if (mt)                 return {full,   ofThree, first, second, lone};
+    else if (tm && isFloat) return {full,   full,    full,  full,   full};
+    else if (tm)            return {two,    two,     two,   two,    twoSetsOfTwo};
+    else                    return {full,   full,    full,  full,   lone};
     // clang-format on
 }
 

@@ -8,7 +8,7 @@
 #include "frame/view.h"
 #include "product/short_block.h"
 
-namespace oktm {
+namespace oktm::matrix_product {
 
 /// How an element of a square product adds its terms p0, p1, …
 enum class Grouping {
@@ -25,28 +25,30 @@ template <int N, Grouping grouping, class Term>
 auto sumSquareRow(int r, const Term& term) {
     using enum Grouping;
     using Sum = decltype(term(0));
-    const auto termAt = [&](At<1> at) { return term(at.k); };
     if constexpr (grouping == chain) {
         return orderedSum<N>(term);
-    } else if constexpr (grouping == fromZero || (grouping == lanes && N < registerLanes<typename Sum::Element>)) {
+    } else if constexpr (grouping == fromZero) {
         return orderedSum<N + 1>([&](int k) { return k == 0 ? Sum{} : term(k - 1); });
     } else if constexpr (grouping == paired) {
         return orderedSum<N - 3>([&](int k) { return k == 0 ? sum<"(01)(23)">(term) : term(k + 3); });
     } else if constexpr (grouping == lanes) {
+        const auto termAt = [&](At<1> at) { return term(at.k); };
         return N == 5 && r == 4 ? sumSquareRow<N, fromZero>(r, term)
                                 : laneSum<fullBlockLanes<typename Sum::Element>>(termAt, N);
     } else {
         static_assert(std::is_same_v<Sum, Row<float, 5>>);
         constexpr int lastColumn = 0b1111'0000; // with the spare lanes that repeat it
         Sum row = orderedSum<N>(term);
-        if (grouping == pairedColumn || r == 0)
-            row.head = _mm256_blend_ps(row.head, sumSquareRow<N, paired>(r, term).head, lastColumn);
+        if (grouping == pairedColumn || r == 0) {
+            const Sum inPairs = sumSquareRow<N, paired>(r, term);
+            row.head = _mm256_blend_ps(row.head, inPairs.head, lastColumn);
+        }
         return row;
     }
 }
 
-/// Keeps a register as it is, here. Left alone, g++ moves arithmetic down to the store of its result, and then has to
-/// spill the factors that were loaded before the first store.
+/// Makes the compiler hold a value in a register at this point. Left alone, g++ moves arithmetic down to the store of
+/// its result, and then has to spill the factors that were loaded before the first store.
 template <class Register>
 void pin(Register& x) {
     asm volatile("" : "+x"(x));
@@ -72,8 +74,7 @@ Rows<double, N> squareProductByTerms(const auto& a, const Rows<double, N>& b) {
         for (int r = 0; r < N; ++r) {
             auto x = Row<double, 4>::filled(a(r, k));
             pin(x); // one broadcast for both registers
-            Row<double, N> term{x.head * factors.head,
-                                decltype(factors.tail)::of([&](int j) { return x[j]; }) * factors.tail};
+            auto term = Row<double, N>{x.head, Row<double, N - 4>::of([&](int j) { return x[j]; })} * factors;
             if (k > 0)
                 term = product[r] + term;
             pin(term);
@@ -89,7 +90,7 @@ Row<float, 8> spreadPair(const View& a, int r, int k) {
     const auto pick = [](const Row<float, 4>& low, int i, const Row<float, 4>& high, int j) {
         return _mm256_permutevar_ps(simd::join(low.head, high.head), _mm256_setr_epi32(i, i, i, i, j, j, j, j));
     };
-    if constexpr (decltype(a.row(0))::isContiguous)
+    if constexpr (hasContiguousRows<View>)
         return {pick(loadRow<4>(a.row(r)), k, loadRow<4>(a.row(r + 1)), k), {}};
     else
         return {pick(loadRow<4>(a.column(k)), r, loadRow<4>(a.column(k)), r + 1), {}};
@@ -114,7 +115,7 @@ Rows<float, 4> squareProductInPairs(const auto& a, const Rows<float, 4>& b) {
 /// a · b, for a view a and the rows of b.
 template <int N, Grouping grouping = Grouping::chain, class View, class T = typename View::Element>
 Rows<T, N> squareProduct(const View& a, const std::type_identity_t<Rows<T, N>>& b) {
-    constexpr bool isContiguous = decltype(a.row(0))::isContiguous || decltype(a.column(0))::isContiguous;
+    constexpr bool isContiguous = hasContiguousRows<View> || hasContiguousColumns<View>;
     if constexpr (std::is_same_v<T, float> && N == 4 && isContiguous) {
         return squareProductInPairs<grouping>(a, b);
     } else if constexpr (Row<T, N>::hasTail && grouping == Grouping::chain) {
@@ -136,4 +137,4 @@ void multiplySquare(const auto& a, const auto& b, const auto& c) {
     storeRows(c, squareProduct<N, grouping>(a, loadRows<N>(b)));
 }
 
-} // namespace oktm
+} // namespace oktm::matrix_product

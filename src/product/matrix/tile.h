@@ -5,7 +5,7 @@
 #include "product/matrix/general.h"
 #include "product/short_block.h"
 
-namespace oktm {
+namespace oktm::matrix_product {
 
 template <class T, int height, int width>
 struct Tile {
@@ -95,4 +95,4 @@ struct Tile {
     }
 };
 
-} // namespace oktm
+} // namespace oktm::matrix_product
