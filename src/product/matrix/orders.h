@@ -3,6 +3,7 @@
 
 #include "product/matrix/general.h"
 #include "product/matrix/square.h"
+#include "product/short_block.h"
 
 namespace oktm::matrix_product {
 

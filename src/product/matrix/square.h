@@ -4,9 +4,9 @@
 // are read whole before the first store: the result may overlap them in any way.
 #pragma once
 
+#include "arith/row.h"
 #include "arith/sum.h"
 #include "frame/view.h"
-#include "product/short_block.h"
 
 namespace oktm::matrix_product {
 
@@ -17,7 +17,7 @@ enum class Grouping {
     paired,       ///< (p0 + p1) + (p2 + p3), then the rest in order
     pairedColumn, ///< order 5: paired in the last column, the chain elsewhere
     pairedCorner, ///< order 5: paired in the last element of row 0, the chain elsewhere
-    lanes,        ///< as a product of any size: a lane sum, but fromZero in the lone last row of order 5
+    lanes,        ///< (p0 + p2) + (p1 + p3), each from +0, then the rest; but row 4 of order 5 is fromZero
 };
 
 /// Row r of a product of order N, from its terms.
@@ -25,16 +25,17 @@ template <int N, Grouping grouping, class Term>
 auto sumSquareRow(int r, const Term& term) {
     using enum Grouping;
     using Sum = decltype(term(0));
+    const auto thenInOrder = [&](const auto& firstFour) {
+        return orderedSum<N - 3>([&](int k) { return k == 0 ? firstFour : term(k + 3); });
+    };
     if constexpr (grouping == chain) {
         return orderedSum<N>(term);
     } else if constexpr (grouping == fromZero) {
         return orderedSum<N + 1>([&](int k) { return k == 0 ? Sum{} : term(k - 1); });
     } else if constexpr (grouping == paired) {
-        return orderedSum<N - 3>([&](int k) { return k == 0 ? sum<"(01)(23)">(term) : term(k + 3); });
+        return thenInOrder(sum<"(01)(23)">(term));
     } else if constexpr (grouping == lanes) {
-        const auto termAt = [&](At<1> at) { return term(at.k); };
-        return N == 5 && r == 4 ? sumSquareRow<N, fromZero>(r, term)
-                                : laneSum<fullBlockLanes<typename Sum::Element>>(termAt, N);
+        return N == 5 && r == 4 ? sumSquareRow<N, fromZero>(r, term) : thenInOrder(sum<"((_0)(_2))((_1)(_3))">(term));
     } else {
         static_assert(std::is_same_v<Sum, Row<float, 5>>);
         constexpr int lastColumn = 0b1111'0000; // with the spare lanes that repeat it
