@@ -35,7 +35,9 @@ auto sumSquareRow(int r, const Term& term) {
     } else if constexpr (grouping == paired) {
         return thenInOrder(sum<"(01)(23)">(term));
     } else if constexpr (grouping == lanes) {
-        return N == 5 && r == 4 ? sumSquareRow<N, fromZero>(r, term) : thenInOrder(sum<"((_0)(_2))((_1)(_3))">(term));
+        if (N == 5 && r == 4)
+            return sumSquareRow<N, fromZero>(r, term);
+        return thenInOrder(sum<"((_0)(_2))((_1)(_3))">(term));
     } else {
         static_assert(std::is_same_v<Sum, Row<float, 5>>);
         constexpr int lastColumn = 0b1111'0000; // with the spare lanes that repeat it
@@ -60,6 +62,17 @@ void pin(Row<T, N>& row) {
     pin(row.head);
     if constexpr (Row<T, N>::hasTail)
         pin(row.tail);
+}
+
+/// a · b, row by row. A pack stands for the loop, which clang cannot unroll once it has peeled off an odd last row.
+template <Grouping grouping, class Product, int... r>
+Product squareProductByRows(const auto& a, const Product& b, std::integer_sequence<int, r...>) {
+    const auto row = [&](int i) {
+        auto total = sumSquareRow<sizeof...(r), grouping>(i, [&](Index k) { return a(i, k) * b[k]; });
+        pin(total);
+        return total;
+    };
+    return {row(r)...};
 }
 
 /// a · b as a chain of outer products, for rows of two registers. Row by row, b and the result would not both fit
@@ -122,13 +135,7 @@ Rows<T, N> squareProduct(const View& a, const std::type_identity_t<Rows<T, N>>& 
     } else if constexpr (Row<T, N>::hasTail && grouping == Grouping::chain) {
         return squareProductByTerms<N>(a, b);
     } else {
-        Rows<T, N> product;
-        OKTM_UNROLL
-        for (int r = 0; r < N; ++r) {
-            product[r] = sumSquareRow<N, grouping>(r, [&](Index k) { return T(a(r, k)) * b[k]; });
-            pin(product[r]);
-        }
-        return product;
+        return squareProductByRows<grouping>(a, b, std::make_integer_sequence<int, N>{});
     }
 }
 
