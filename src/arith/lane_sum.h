@@ -162,4 +162,16 @@ Index alignmentHead(const Item* address, Index boundary = 32) {
     return gap % itemSize == 0 ? gap / itemSize : endlessHead;
 }
 
+/// The head that aligns what a kernel walks to read a vector view: its elements if they are adjacent, its table if it
+/// has one, and otherwise nothing.
+template <class View>
+Index alignmentHeadOf(const View& x) {
+    if constexpr (View::isContiguous)
+        return alignmentHead(x.first);
+    else if constexpr (requires { x.table; })
+        return alignmentHead(x.table);
+    else
+        return 0;
+}
+
 } // namespace oktm

@@ -129,6 +129,17 @@ inline constexpr bool hasContiguousRows = decltype(std::declval<View>().row(0)):
 template <class View>
 inline constexpr bool hasContiguousColumns = decltype(std::declval<View>().column(0))::isContiguous;
 
+/// The first `length` elements of a vector, last to first.
+template <class T, class Step>
+VectorView<T> reversed(const VectorView<T, Step>& x, Index length) {
+    return {x.address(length - 1), -Index{x.step}};
+}
+
+template <class T>
+TableVectorView<T> reversed(const TableVectorView<T>& x, Index length) {
+    return {x.table + (length - 1) * x.step, x.offset, -x.step};
+}
+
 /// A vector as a matrix of one row.
 template <class T, class Step>
 MatrixView<T, Index, Step> asMatrix(const VectorView<T, Step>& x) {
