@@ -8,6 +8,7 @@ namespace oktm {
 enum class TermOrder {
     ascending,
     lastFirst, ///< the last term, then the others ascending: it is the first to be known
+    descending,
 };
 
 /// What most solvers do at order N.
@@ -21,8 +22,8 @@ void forEachLaterTerm(int i, Step&& step) {
     if (end < N && i < end)
         step(end);
     OKTM_UNROLL
-    for (int k = 1; k < end; ++k)
-        if (k > i)
+    for (int turn = 1; turn < end; ++turn)
+        if (const int k = order == TermOrder::descending ? N - turn : turn; k > i)
             step(k);
 }
 
