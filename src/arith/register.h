@@ -183,5 +183,22 @@ void zip(Address&& address, __m256 firsts, __m256 seconds) {
     writePairs(6, highHalf(high));
 }
 
+/// Transposes the 4 × 4 block in the low halves of four registers, and the one in their high halves.
+inline void transposeHalves(__m256& a, __m256& b, __m256& c, __m256& d) {
+    const __m256 abLow = _mm256_unpacklo_ps(a, b), abHigh = _mm256_unpackhi_ps(a, b);
+    const __m256 cdLow = _mm256_unpacklo_ps(c, d), cdHigh = _mm256_unpackhi_ps(c, d);
+    a = _mm256_shuffle_ps(abLow, cdLow, _MM_SHUFFLE(1, 0, 1, 0));
+    b = _mm256_shuffle_ps(abLow, cdLow, _MM_SHUFFLE(3, 2, 3, 2));
+    c = _mm256_shuffle_ps(abHigh, cdHigh, _MM_SHUFFLE(1, 0, 1, 0));
+    d = _mm256_shuffle_ps(abHigh, cdHigh, _MM_SHUFFLE(3, 2, 3, 2));
+}
+
+/// The same for the 2 × 2 blocks of two registers.
+inline void transposeHalves(__m256d& a, __m256d& b) {
+    const __m256d firsts = _mm256_unpacklo_pd(a, b);
+    b = _mm256_unpackhi_pd(a, b);
+    a = firsts;
+}
+
 } // namespace simd
 } // namespace oktm

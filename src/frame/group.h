@@ -22,6 +22,15 @@ auto views(const Operand& operand, Group<width> group, auto... matrixWidth) {
     return arrayOf<count>([&](Index l) { return view<kind>(operand, group.first + l, matrixWidth...); });
 }
 
+/// Writes one number for each object of a group into a dense array of results.
+template <class T, int width>
+void storeResults(T* results, Group<width> group, const Abreast<T, width>& values) {
+    if constexpr (width == 1)
+        denseVector(results)(group.first) = values;
+    else
+        storeRow(denseVector(results), values, group.first);
+}
+
 /// Calls step(Group<width>) for as many whole groups as the slice holds, and step(Group<1>) for each object left.
 template <int width, class Step>
 OktResult forEachGroup(Slice slice, Step&& step) {
