@@ -15,6 +15,14 @@ struct Group {
     Index first;
 };
 
+/// The group at object i. Hiding i from the optimiser keeps it from giving each element of each object a running
+/// pointer of its own: there are hundreds, and they would all live on the stack.
+template <int width>
+Group<width> groupAt(Index i) {
+    asm("" : "+r"(i));
+    return {i};
+}
+
 /// The views of a group's objects, or the one view of an operand that is a single object. A matrix needs its width.
 template <Kernel kind, class Operand, int width>
 auto views(const Operand& operand, Group<width> group, auto... matrixWidth) {
@@ -36,8 +44,8 @@ template <int width, class Step>
 OktResult forEachGroup(Slice slice, Step&& step) {
     if constexpr (width > 1)
         for (; slice.size() >= width; slice.begin += width)
-            step(Group<width>{slice.begin});
-    return forEachObject(slice, [&](Index i) { step(Group<1>{i}); });
+            step(groupAt<width>(slice.begin));
+    return forEachObject(slice, [&](Index i) { step(groupAt<1>(i)); });
 }
 
 /// The same for work that can fail. attempt(group) either completes all its objects or returns false having written
@@ -49,7 +57,7 @@ OktResult forEachGroup(Slice slice, Attempt&& attempt, Alone&& alone) {
     } else {
         for (Index i = slice.begin; i < slice.end; i += width) {
             const Slice group{i, std::min(i + width, slice.end)};
-            if (group.size() == width && attempt(Group<width>{i})) [[likely]]
+            if (group.size() == width && attempt(groupAt<width>(i))) [[likely]]
                 continue;
             if (const OktResult status = forEachObject(group, alone); status != oktStatusOk)
                 return status;
