@@ -66,4 +66,12 @@ OktResult forEachGroup(Slice slice, Attempt&& attempt, Alone&& alone) {
     }
 }
 
+/// The same where an attempt is only a short cut: an object that is left alone gets an attempt of its own, and goes to
+/// thorough(i) only if that gives up too.
+template <int width, class Attempt, class Thorough>
+OktResult attemptEachGroup(Slice slice, Attempt&& attempt, Thorough&& thorough) {
+    return forEachGroup<width>(slice, attempt,
+                               [&](Index i) { return attempt(groupAt<1>(i)) ? oktStatusOk : thorough(i); });
+}
+
 } // namespace oktm
