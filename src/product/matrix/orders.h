@@ -25,6 +25,10 @@ inline constexpr Squares lanesFrom4 {fromZero, lanes,    lanes,        lanes};
 // clang-format on
 } // namespace squares
 
+/// Order 2 has the bits of a product of any size, at several times its speed. Two terms fill no lanes but those of
+/// `tm` in double precision, and (0 + p0) + (0 + p1) equals (0 + p0) + p1 in every rounding mode.
+inline constexpr Grouping groupingOfOrder2 = Grouping::fromZero;
+
 /// What sets one function's sums apart. Each row of a table of functions names its departures from these defaults.
 struct Orders {
     Squares contiguous = squares::chains;

@@ -72,18 +72,33 @@ struct Products {
         auto b = src2.template objects<kind>();
         Objects<kind, Destination> c{dst, src2.columns()};
         const ProductShape shape{src1.rows(), src2.columns(), src1.columns()};
-        withSize(shape.depth, shape.rows == shape.depth && shape.columns == shape.depth, [&]<int N>(Size<N>) {
+        const bool isSquare = shape.rows == shape.depth && shape.columns == shape.depth;
+        withSize(shape.depth, isSquare, [&]<int N>(Size<N>) {
             constexpr Squares groupings = kind == Kernel::contiguous ? orders.contiguous : orders.strided;
-            if constexpr (N == anySize)
-                forEachObject(slice, [&](Index i) { multiplyAnySize<kind>(a[i], b[i], c[i], shape); });
-            else if constexpr (kind == Kernel::scattered && isArray)
-                multiplyScatteredSquares<T, N, groupings[N - 3]>(a, b, c, slice);
-            else if constexpr (kind == Kernel::strided)
-                multiplyStridedSquares<N, groupings[N - 3]>(a, b, c, slice);
+            if constexpr (N != anySize)
+                multiplyFixedOrder<kind, N, groupings[N - 3]>(a, b, c, slice);
+            else if (isSquare && shape.depth == 2 && !goesByColumns<kind>)
+                multiplyFixedOrder<kind, 2, groupingOfOrder2>(a, b, c, slice);
             else
-                multiplySquares<N, groupings[N - 3]>(a, b, c, slice);
+                forEachObject(slice, [&](Index i) { multiplyAnySize<kind>(a[i], b[i], c[i], shape); });
         });
         return oktStatusOk;
+    }
+
+    /// Outside orders 3 to 6 some kernels write their result column by column, which shows where entries of the
+    /// destination's table name the same element.
+    template <Kernel kind>
+    static constexpr bool goesByColumns =
+        kind == Kernel::scattered&& left.use == Use::transposed&& right.use == Use::transposed;
+
+    template <Kernel kind, int N, Grouping grouping>
+    static void multiplyFixedOrder(const auto& a, const auto& b, const auto& c, Slice slice) {
+        if constexpr (kind == Kernel::scattered && isArray)
+            multiplyScatteredSquares<T, N, grouping>(a, b, c, slice);
+        else if constexpr (kind == Kernel::strided)
+            multiplyStridedSquares<N, grouping>(a, b, c, slice);
+        else
+            multiplySquares<N, grouping>(a, b, c, slice);
     }
 
     template <Kernel kind>
@@ -91,8 +106,7 @@ struct Products {
         if constexpr (kind == Kernel::contiguous) {
             static constexpr RowSchedules schedules = orders.inLanes ? rowSchedules<T>(left.use, right.use) : plainRows;
             multiplyInLanes<T, left.use, right.use>(a, b, c, shape, schedules);
-        } else if constexpr (kind == Kernel::scattered && left.use == Use::transposed && right.use == Use::transposed) {
-            // Column by column, which shows where entries of the destination's table name the same element.
+        } else if constexpr (goesByColumns<kind>) {
             multiplyInOrder(transposed(b), transposed(a), transposed(c), transposed(shape));
         } else {
             multiplyInOrder(a, b, c, shape);

@@ -1,4 +1,4 @@
-// The product of two square matrices of order 3 to 6, in registers.
+// The product of two square matrices of order 2 to 6, in registers.
 //
 // Row r of the product is the sum over k of a(r, k) times row k of b, so each lane forms one element. Both factors
 // are read whole before the first store: the result may overlap them in any way.

@@ -1,4 +1,4 @@
-// Square products of order 3 to 6 over a slice of objects.
+// Square products of order 2 to 6 over a slice of objects.
 #pragma once
 
 #include "frame/entry.h"

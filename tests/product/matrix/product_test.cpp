@@ -142,7 +142,7 @@ const Shape smallSquares[] = {{3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}};
 
 TEST(MatrixProducts, MultiplyInEveryLayout) {
     for (const Function& multiply : functions(allProducts))
-        for (const Shape shape : {Shape{3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}, {5, 9, 7}})
+        for (const Shape shape : {Shape{3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}, {2, 2, 2}, {5, 9, 7}})
             forEachScenario(multiply, 2000 / (shape.rows * shape.columns),
                             [&](Call& call) { expectProducts(call, shape, prepare(call, shape)); });
 }
@@ -170,7 +170,7 @@ TEST(MatrixProducts, FillEveryShapeOfTile) {
 TEST(MatrixProducts, KeepNegativeZeroOnlyInSumsThatStartFromTheirFirstTerm) {
     const auto filledWith = [](double x) { return [x](int rows, int columns) { return Matrix(rows, columns, x); }; };
     for (const Function& multiply : functions(allProducts))
-        for (const Shape shape : {Shape{3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}, {1, 1, 1}, {5, 16, 2}})
+        for (const Shape shape : {Shape{3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}, {1, 1, 1}, {2, 2, 2}, {5, 16, 2}})
             forEachKernel(multiply, 9, [&](Call& call) {
                 expectProducts(call, shape, prepare(call, shape, filledWith(-0.0), filledWith(2)));
             });
