@@ -79,6 +79,12 @@ void multiplyBand(const A& a, const B& b, const auto& c, const ProductShape& sha
         multiplyTiles(transposed(b), transposed(a), transposed(c), transposed(shape), schedule);
 }
 
+/// Whether the rows of a result, or else its columns, keep clear of one another.
+template <class T>
+bool hasDistinctElements(const MatrixView<T>& c, const ProductShape& shape) {
+    return c.rowStep > (shape.columns - 1) * c.columnStep || c.columnStep > (shape.rows - 1) * c.rowStep;
+}
+
 } // namespace
 
 template <class T, Use left, Use right>
@@ -104,8 +110,11 @@ OKTM_KERNEL void multiplyInLanes(const ContiguousFactor<T, left>& a, const Conti
 
 template <class Source, class Destination>
 OKTM_KERNEL void multiplyInOrder(const Source& a, const Source& b, const Destination& c, const ProductShape& shape) {
-    // Entries of a table may name the same element. The last in row-major order wins, so tables go row by row.
-    multiplyTiles<(HasTable<Destination> ? 1 : blockHeight)>(a, b, c, shape);
+    // Of two results for one place the last in row-major order wins, which only tiles of one row ensure.
+    if constexpr (!HasTable<Destination>)
+        if (hasDistinctElements(c, shape))
+            return multiplyTiles(a, b, c, shape);
+    multiplyTiles<1>(a, b, c, shape);
 }
 
 // clang-format off

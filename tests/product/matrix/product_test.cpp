@@ -201,6 +201,13 @@ TEST(MatrixProducts, LetTheLastOfTwoAliasedTableEntriesWin) {
     EXPECT_EQ(shared, 1 * 7 + 3 * 8) << "column by column, element (0, 1) comes later";
 }
 
+TEST(MatrixProducts, LetTheLastOfOverlappingStridedRowsWin) {
+    const double a[] = {10, 100}, b[] = {1, 2, 3, 4, 5};
+    std::array<double, 11> dst{};
+    ASSERT_EQ(oktmMul_mm_64f(a, 8, 8, 1, 2, b, 40, 8, 5, 1, dst.data(), 16, 16), oktStatusOk);
+    EXPECT_EQ(dst, (std::array<double, 11>{10, 0, 100, 0, 200, 0, 300, 0, 400, 0, 500}));
+}
+
 TEST(MatrixProducts, CheckTheirArguments) {
     for (const Function& multiply : functions(allProducts)) {
         const std::string form = formOf(multiply);
