@@ -133,6 +133,7 @@ void compareOtherSizes() {
     compareArrays<T, 2, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));
     compareArrays<T, 7, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));
     compareArrays<T, 8, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));
+    compareArrays<T, 9, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));
     compareArrays<T, 12, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));
     compareTeams<T>();
 }
