@@ -71,7 +71,8 @@ Mat4 lookAt(Vec<3> eye, Vec<3> at, Vec<3> up) {
     const Vec<3> z = normalized(hand == Hand::left ? at - eye : eye - at);
     const Vec<3> x = normalized(cross3(up, z)), y = cross3(z, x);
     const auto row = [&](int k) { return vec(x[k], y[k], z[k]); };
-    return affine(row(0), row(1), row(2), vec(0 - dot(x, eye), 0 - dot(y, eye), 0 - dot(z, eye)));
+    const auto shift = [&](Vec<3> axis) { return 0 - q7_oktmMul_v3_32f(axis, eye); };
+    return affine(row(0), row(1), row(2), vec(shift(x), shift(y), shift(z)));
 }
 
 /// The stretch from the near plane to the far one, which every projection maps to the depths 0 to 1.

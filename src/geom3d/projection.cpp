@@ -45,6 +45,10 @@ OktResult projectArray(const float* outer, const float* middle, const float* inn
                      [&](auto v) { return viewport.place(Coordinates<3>::apply(combined, v)); });
 }
 
+OKTM_KERNEL OktResult q7_ownoktmInvert_m_64f_4x4(DenseMatrix<const double> src, DenseMatrix<double> dst) {
+    return invert4x4(src, dst);
+}
+
 Mat4 q7_own3dConvert64f32f_16(const double* wide) {
     const auto row = [&](int r) { return Vec<4>{_mm256_cvtpd_ps(Row<double, 4>::load(wide + 4 * r).head), {}}; };
     return {row(0), row(1), row(2), row(3)};
@@ -56,7 +60,7 @@ OktResult invertChain(const float* outer, const float* middle, const float* inne
     const Mat4 combined = product(product(load<Mat4>(inner), load<Mat4>(middle)), load<Mat4>(outer));
     double wide[16], wideInverse[16];
     repeat(Size<4>{}, [&](Index r) { Row<double, 4>{_mm256_cvtps_pd(combined[r].head), {}}.store(wide + 4 * r); });
-    const OktResult status = invert4x4(denseMatrix<const double>(wide, 4), denseMatrix(wideInverse, 4));
+    const OktResult status = q7_ownoktmInvert_m_64f_4x4(denseMatrix<const double>(wide, 4), denseMatrix(wideInverse, 4));
     if (status == oktStatusOk)
         inverse = q7_own3dConvert64f32f_16(wideInverse);
     return status;

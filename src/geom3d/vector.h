@@ -37,10 +37,12 @@ Vec<N> smaller(Vec<N> a, Vec<N> b) {
 template <int N>
 float dot(Vec<N> a, Vec<N> b) {
     const Vec<N> products = a * b;
-    return sum < N == 2 ? SumTree("01")
-           : N == 3     ? SumTree("012")
-                        : SumTree("(01)(23)") > ([&](int k) { return products[k]; });
+    constexpr SumTree grouping = N == 2 ? "01" : N == 3 ? "012" : "(01)(23)";
+    return sum<grouping>([&](int k) { return products[k]; });
 }
+
+/// The dot product under the name by which the view matrices call it.
+inline float q7_oktmMul_v3_32f(Vec<3> a, Vec<3> b) { return dot(a, b); }
 
 template <int N>
 float squaredLength(Vec<N> a) {
