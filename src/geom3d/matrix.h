@@ -3,6 +3,7 @@
 
 #include "frame/entry.h"
 #include "geom3d/builders.h"
+#include "product/matrix/square.h"
 #include "solve/inverse/inverse4x4.h"
 
 namespace oktm::geom3d {
@@ -19,12 +20,13 @@ inline Mat4 transpose(Mat4 m) {
     return m;
 }
 
-inline Mat4 product(const Mat4& a, const Mat4& b) {
-    const auto row = [&](int r) { return orderedSum<4>([&](int k) { return a[r][k] * b[k]; }); };
-    return {row(0), row(1), row(2), row(3)};
-}
+/// Each element adds its four terms in order.
+inline Mat4 product(const float* a, const Mat4& b) { return matrix_product::squareProduct<4>(denseMatrix(a, 4), b); }
 
-inline Mat4 transposedProduct(const Mat4& a, const Mat4& b) { return transpose(product(a, b)); }
+inline OktResult multiplyAndTranspose(const float* a, const float* b, float* dst) {
+    store(dst, transpose(product(a, load<Mat4>(b))));
+    return oktStatusOk;
+}
 
 /// Along the first row. The inverse expands along the first column, so its determinant may differ in the last bits.
 inline float determinant(const Mat4& m) {

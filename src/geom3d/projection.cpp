@@ -40,7 +40,7 @@ OktResult projectArray(const float* outer, const float* middle, const float* inn
                        int srcObjectStride, float width, float height, float minZ, float maxZ, float* dst,
                        int dstObjectStride, int count) {
     const Viewport viewport{width, height, minZ, maxZ};
-    const Mat4 combined = product(load<Mat4>(inner), product(load<Mat4>(middle), load<Mat4>(outer)));
+    const Mat4 combined = product(inner, product(middle, load<Mat4>(outer)));
     return mapPoints(src, srcObjectStride, dst, dstObjectStride, count,
                      [&](auto v) { return viewport.place(Coordinates<3>::apply(combined, v)); });
 }
@@ -57,7 +57,9 @@ Mat4 q7_own3dConvert64f32f_16(const double* wide) {
 /// The inverse of (inner·middle)·outer, found in double: projections are badly conditioned. Unless it succeeds,
 /// `inverse` is not written.
 OktResult invertChain(const float* outer, const float* middle, const float* inner, Mat4& inverse) {
-    const Mat4 combined = product(product(load<Mat4>(inner), load<Mat4>(middle)), load<Mat4>(outer));
+    float firstTwo[16];
+    store(firstTwo, product(inner, load<Mat4>(middle)));
+    const Mat4 combined = product(firstTwo, load<Mat4>(outer));
     double wide[16], wideInverse[16];
     repeat(Size<4>{}, [&](Index r) { Row<double, 4>{_mm256_cvtps_pd(combined[r].head), {}}.store(wide + 4 * r); });
     const OktResult status = q7_ownoktmInvert_m_64f_4x4(denseMatrix<const double>(wide, 4), denseMatrix(wideInverse, 4));
