@@ -62,7 +62,8 @@ OktResult invertChain(const float* outer, const float* middle, const float* inne
     const Mat4 combined = product(firstTwo, load<Mat4>(outer));
     double wide[16], wideInverse[16];
     repeat(Size<4>{}, [&](Index r) { Row<double, 4>{_mm256_cvtps_pd(combined[r].head), {}}.store(wide + 4 * r); });
-    const OktResult status = q7_ownoktmInvert_m_64f_4x4(denseMatrix<const double>(wide, 4), denseMatrix(wideInverse, 4));
+    const OktResult status =
+        q7_ownoktmInvert_m_64f_4x4(denseMatrix<const double>(wide, 4), denseMatrix(wideInverse, 4));
     if (status == oktStatusOk)
         inverse = q7_own3dConvert64f32f_16(wideInverse);
     return status;

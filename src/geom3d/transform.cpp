@@ -5,11 +5,11 @@ namespace oktm::geom3d {
 
 // clang-format off
 OKTM_PLAIN_FUNCTION(oktmAffineTransform_m4v2_32f,        transformOne<Homogeneous<2>>);
-OKTM_PLAIN_FUNCTION(oktmAffineTransform_m4v2a_32f,       transformArray<Homogeneous<2>>);
+OKTM_PLAIN_FUNCTION(oktmAffineTransform_m4v2a_32f,       transformArrayInPairs<2>);
 OKTM_PLAIN_FUNCTION(oktmAffineTransform_m4v3_32f,        transformOne<Homogeneous<3>>);
-OKTM_PLAIN_FUNCTION(oktmAffineTransform_m4v3a_32f,       transformArray<Homogeneous<3>>);
+OKTM_PLAIN_FUNCTION(oktmAffineTransform_m4v3a_32f,       transformArrayInPairs<3>);
 OKTM_PLAIN_FUNCTION(oktmAffineTransform_m4v4_32f,        transformOne<Homogeneous<4>>);
-OKTM_PLAIN_FUNCTION(oktmAffineTransform_m4v4a_32f,       transformArray<Homogeneous<4>>);
+OKTM_PLAIN_FUNCTION(oktmAffineTransform_m4v4a_32f,       transformArrayInPairs<4>);
 OKTM_PLAIN_FUNCTION(oktmAffineTransformCoord_m4v2_32f,   transformOne<Coordinates<2>>);
 OKTM_PLAIN_FUNCTION(oktmAffineTransformCoord_m4v2a_32f,  transformArray<Coordinates<2>>);
 OKTM_PLAIN_FUNCTION(oktmAffineTransformCoord_m4v3_32f,   transformOne<Coordinates<3>>);

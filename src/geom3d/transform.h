@@ -1,6 +1,7 @@
 // A row vector times a matrix. Each form has its own grouping, which its array form shares.
 #pragma once
 
+#include "arith/abreast.h"
 #include "arith/sum.h"
 #include "frame/parallel.h"
 #include "geom3d/value.h"
@@ -9,7 +10,7 @@ namespace oktm::geom3d {
 
 /// Term k of v·m is v(k) times row k; beyond the components of v it is the row itself.
 template <int N, SumTree grouping>
-Vec<4> combineRows(const Mat4& m, const auto& v) {
+auto combineRows(const auto& m, const auto& v) {
     return sum<grouping>([&](int k) { return k < N ? v(k) * m[k] : m[k]; });
 }
 
@@ -28,17 +29,17 @@ Vec<N> dividedByW(Vec<4> p) {
 /// A point, with z = 0 and w = 1 where it has none, to homogeneous coordinates.
 template <int N>
 struct Homogeneous {
-    static Vec<4> apply(const Mat4& m, const auto& v) {
-        return combineRows < N, N == 2 ? SumTree("031") : N == 3 ? SumTree("0312") : SumTree("(01)(23)") > (m, v);
-    }
+    static constexpr SumTree grouping = N == 2 ? "031" : N == 3 ? "0312" : "(01)(23)";
+
+    static Vec<4> apply(const Mat4& m, const auto& v) { return combineRows<N, grouping>(m, v); }
 };
 
 /// A point to a point.
 template <int N>
 struct Coordinates {
-    static Vec<4> undivided(const Mat4& m, const auto& v) {
-        return combineRows < N, N == 2 ? SumTree("031") : SumTree("(32)(01)") > (m, v);
-    }
+    static constexpr SumTree grouping = N == 2 ? "031" : "(32)(01)";
+
+    static Vec<4> undivided(const Mat4& m, const auto& v) { return combineRows<N, grouping>(m, v); }
     static Vec<N> apply(const Mat4& m, const auto& v) { return dividedByW<N>(undivided(m, v)); }
 };
 
@@ -69,6 +70,28 @@ OktResult transformArray(const float* matrix, const float* src, int srcObjectStr
                          int count) {
     const Mat4 m = load<Mat4>(matrix);
     return mapPoints(src, srcObjectStride, dst, dstObjectStride, count, [&](auto v) { return Form::apply(m, v); });
+}
+
+/// transformArray<Homogeneous<N>>, with two points to a register: one in each half.
+template <int N>
+OktResult transformArrayInPairs(const float* matrix, const float* src, int srcObjectStride, float* dst,
+                                int dstObjectStride, int count) {
+    const Mat4 m = load<Mat4>(matrix);
+    const auto twice = arrayOf<4>([&](Index k) { return Vec<8>{simd::join(m[k].head, m[k].head), {}}; });
+    const auto point = [&](Index i) { return addBytes(src, i * srcObjectStride); };
+    const auto result = [&](Index i) { return addBytes(dst, i * dstObjectStride); };
+    Index i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const __m256 points = simd::join(simd::load<N>(point(i)), simd::load<N>(point(i + 1)));
+        const Vec<8> results = combineRows<N, Homogeneous<N>::grouping>(twice, [&](int k) {
+            return Vec<8>{_mm256_permutevar_ps(points, _mm256_set1_epi32(k)), {}};
+        });
+        simd::store<4>(result(i), simd::lowHalf(results.head));
+        simd::store<4>(result(i + 1), simd::highHalf(results.head));
+    }
+    if (i < count)
+        store(result(i), Homogeneous<N>::apply(m, denseVector(point(i))));
+    return oktStatusOk;
 }
 
 } // namespace oktm::geom3d
