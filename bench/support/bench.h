@@ -100,6 +100,17 @@ Contender loop(std::string name, Step step, int count = batch) {
             }};
 }
 
+/// Our side of a comparison of single objects: call(i) for each object of a batch.
+template <class Call>
+std::function<OktResult()> callForEach(Call call) {
+    return [call] {
+        OktResult statuses = oktStatusOk;
+        for (int i = 0; i < batch; ++i)
+            statuses |= call(i);
+        return statuses;
+    };
+}
+
 /// The one of two twins that is for the type T:  pick<T>(oktmAdd_vava_32f, oktmAdd_vava_64f).
 template <class T>
 auto pick(auto forFloat, auto forDouble) {
