@@ -16,8 +16,8 @@ extern "C" {
 #include "oktm/move.h"
 
 #include "oktm/elementwise.h"
-#include "oktm/vector_product.h"
 #include "oktm/matrix_product.h"
+#include "oktm/vector_product.h"
 
 #ifdef __cplusplus
 }
