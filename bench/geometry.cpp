@@ -13,34 +13,42 @@ void transforms() {
     const Matrix4 matrix = m[0];
     const Array<float, 1, 4> v4, out4;
     const Array<float, 1, 3> v3, out3;
-    compare("AffineTransform arrays", "m4v4a",
+    const Array<float, 1, 2> v2;
+    compare("AffineTransform_m4v4a", "32f",
             [=] { return oktmAffineTransform_m4v4a_32f(m.data(), v4.data(), 16, out4.data(), 16, batch); },
             {loop("Eigen", [=](int i) { out4[i].noalias() = v4[i] * matrix; })});
-    compare("AffineTransform arrays", "Coord m4v3a",
+    compare("AffineTransform_m4v3a", "32f",
+            [=] { return oktmAffineTransform_m4v3a_32f(m.data(), v3.data(), 12, out4.data(), 16, batch); },
+            {loop("Eigen", [=](int i) { out4[i].noalias() = v3[i].homogeneous() * matrix; })});
+    compare("AffineTransform_m4v2a", "32f",
+            [=] { return oktmAffineTransform_m4v2a_32f(m.data(), v2.data(), 8, out4.data(), 16, batch); },
+            {loop("Eigen", [=](int i) { out4[i].noalias() = v2[i] * matrix.topRows<2>() + matrix.row(3); })});
+    compare("AffineTransformCoord_m4v3a", "32f",
             [=] { return oktmAffineTransformCoord_m4v3a_32f(m.data(), v3.data(), 12, out3.data(), 12, batch); },
             {loop("Eigen", [=](int i) {
                 const Eigen::RowVector4f p = v3[i].homogeneous() * matrix;
                 out3[i] = p.head<3>() / p[3];
             })});
+    compare(
+        "AffineTransform3DH_mva", "32f",
+        [=] { return oktmAffineTransform3DH_mva_32f(m.data(), 16, 4, v3.data(), 12, 4, out3.data(), 12, 4, batch); },
+        {loop("Eigen", [=, columns = Matrix4(matrix.transpose())](int i) {
+            const Eigen::RowVector4f p = v3[i].homogeneous() * columns;
+            out3[i] = p.head<3>() / p[3];
+        })});
 }
 
 /// One call for each matrix, against Eigen's inlined code.
 void singleMatrices() {
     const Array<float, 4> a, b, c;
-    const auto eachOf = [](auto call) {
-        return [call] {
-            OktResult statuses = oktStatusOk;
-            for (int i = 0; i < batch; ++i)
-                statuses |= call(i);
-            return statuses;
-        };
-    };
-    compare("4x4, one call each", "Invert_m4",
-            eachOf([=](int i) { return oktmInvert_m4_32f(a[i].data(), nullptr, c[i].data()); }),
+    compare("Invert_m4, one call", "32f",
+            callForEach([=](int i) { return oktmInvert_m4_32f(a[i].data(), nullptr, c[i].data()); }),
             {loop("Eigen", [=](int i) { c[i] = a[i].inverse(); })});
-    compare("4x4, one call each", "MulTranspose_m4",
-            eachOf([=](int i) { return oktmMulTranspose_m4_32f(a[i].data(), b[i].data(), c[i].data()); }),
+    compare("MulTranspose_m4, one call", "32f",
+            callForEach([=](int i) { return oktmMulTranspose_m4_32f(a[i].data(), b[i].data(), c[i].data()); }),
             {loop("Eigen", [=](int i) { c[i].noalias() = (a[i] * b[i]).transpose(); })});
+    compare("Det_m4, one call", "32f", callForEach([=](int i) { return oktmDet_m4_32f(a[i].data(), c[i].data()); }),
+            {loop("Eigen", [=](int i) { c[i](0) = a[i].determinant(); })});
 }
 
 } // namespace

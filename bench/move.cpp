@@ -9,16 +9,45 @@ template <class T, int N>
 void transposeArrays(const std::string& name) {
     const Array<T, N> a, b;
     constexpr int object = a.objectStride, row = a.rowStride, element = a.elementStride;
-    const Contender eigen = loop("Eigen", [=](int i) { b[i] = a[i].transpose(); });
+    using Map = Eigen::Map<Fixed<T, N>>;
     const auto standard = pick<T>(oktmTranspose_ma_32f, oktmTranspose_ma_64f);
     const auto byObject = pick<T>(oktmTranspose_ma_32f_L, oktmTranspose_ma_64f_L);
+    const auto byElement = pick<T>(oktmTranspose_ma_32f_P, oktmTranspose_ma_64f_P);
     compare("Transpose_ma", name,
             [=] { return standard(a.data(), object, row, element, N, N, b.data(), object, row, element, batch); },
-            {eigen});
+            {loop("Eigen", [=](int i) { b[i] = a[i].transpose(); })});
     compare(
-        "Transpose_ma _L", name,
+        "Transpose_ma_L", name,
         [=] { return byObject(a.objectPointers(), 0, row, element, N, N, b.objectPointers(), 0, row, element, batch); },
-        {eigen});
+        {loop("Eigen", [=](int i) { Map(b.objectPointers()[i]) = Map(a.objectPointers()[i]).transpose(); })});
+    compare("Transpose_ma_P", name,
+            [=] { return byElement(a.elementPointers(), 0, object, N, N, b.elementPointers(), 0, object, batch); },
+            {loop("dense Eigen", [=](int i) { b[i] = a[i].transpose(); })});
+}
+
+/// A shape that has no path of its own.
+template <class T, int height, int width>
+void transposeOblongs() {
+    const Array<T, height, width> a;
+    const Array<T, width, height> b;
+    const auto transpose = pick<T>(oktmTranspose_ma_32f, oktmTranspose_ma_64f);
+    compare("Transpose_ma, general", caseName<T>(height) + "x" + std::to_string(width),
+            [=] {
+                return transpose(a.data(), a.objectStride, a.rowStride, a.elementStride, width, height, b.data(),
+                                 b.objectStride, b.rowStride, b.elementStride, batch);
+            },
+            {loop("Eigen", [=](int i) { b[i] = a[i].transpose(); })});
+}
+
+/// What a call costs, against Eigen's inlined code.
+template <class T>
+void transposeOneByOne() {
+    const Array<T, 3> a, b;
+    constexpr int row = a.rowStride, element = a.elementStride;
+    const auto transpose = pick<T>(oktmTranspose_m_32f, oktmTranspose_m_64f);
+    compare("Transpose_m, one call", caseName<T>(3),
+            callForEach([=](int i) { return transpose(a[i].data(), row, element, 3, 3, b[i].data(), row, element); }),
+            {loop("Eigen", [=](int i) { b[i] = a[i].transpose(); })});
 }
 
 template <class T>
@@ -39,6 +68,12 @@ void transposeLarge(int order) {
 
 void define() {
     forEachCase([]<class T, int N>(const std::string& name) { transposeArrays<T, N>(name); });
+    transposeOblongs<float, 3, 4>();
+    transposeOblongs<float, 10, 7>();
+    transposeOblongs<double, 3, 4>();
+    transposeOblongs<double, 10, 7>();
+    transposeOneByOne<float>();
+    transposeOneByOne<double>();
     for (const int order : {200, 1000, 4000}) {
         transposeLarge<float>(order);
         transposeLarge<double>(order);
