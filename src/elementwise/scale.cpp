@@ -8,7 +8,13 @@ struct Scaling {
     template <class>
     using Operation = Times;
 
-    static constexpr Sweep sweep(Path path) { return path.kind == Kernel::contiguous ? byTwoRows : byElement; }
+    static constexpr Sweep sweep(Path path) {
+        if (path.kind != Kernel::contiguous)
+            return byElement;
+        if (isMatrix(path.x))
+            return byTwoRows;
+        return path.isFloat || path.isArray() || path.size == 6 ? atOnce : byElement;
+    }
 };
 
 template <Letter x, Letter y, class T, class Layout>

@@ -132,9 +132,10 @@ TEST(OverlappingVectors, FollowTheirOwnOrderAtLengths3To6) {
         const auto expect = [&](const std::string& pattern, int step, Order order) {
             expectOrderWhenShifted(pattern, 1, n, step, order, {1, 2});
         };
-        expect("(Add|Sub)_v[vc]_32f|LComb_vv_..f", 1, atOnce);
+        expect("(Add|Sub|Mul)_(v[vc]|cv)_32f|LComb_vv_..f", 1, atOnce);
         expect("Add_vv_64f", 1, n % 2 == 0 ? atOnce : byElement);
-        expect("(Add_vc|Sub_vv)_64f", 1, n == 6 ? atOnce : byElement);
+        expect("(Add_vc|Sub_vv|Mul_vc)_64f", 1, n == 6 ? atOnce : byElement);
+        expect("Sub_cv_64f", 1, n == 3 ? byElement : atOnce);
         expect("Sub_vc_64f|Saxpy_vv_32f", 1, byElement);
         expect("Saxpy_vv_64f", 1, byPair);
         expect("(Add|Sub)_v[vc]_.*", 2, byElement);
