@@ -123,6 +123,38 @@ TEST_P(EveryMap, FollowsItsFormulaInEverySpacing) {
     }
 }
 
+TEST_P(EveryMap, HeedsTheGapsOfOneOperandAmongDenseOnes) {
+    for (const Function& map : maps()) {
+        const auto [first, second] = sourcesOf(map);
+        for (const std::string& name : {first.name, second.name, std::string("dst")}) {
+            if (name == "constant" || name == "scale")
+                continue;
+            for (const int size : {3, 7}) {
+                for (const Spacing& gaps : {padded, aligned}) {
+                    const Shape shape = squareFor(map, size);
+                    Call call(map, {dense, size == 3 ? 37 : 29});
+                    const Batch expected = prepare(call, shape);
+                    if (name == "dst")
+                        call.out(name, shape.height, shape.width, gaps);
+                    else
+                        call.in(name, call.get(name), gaps);
+                    expectResults(call, expected);
+                }
+            }
+        }
+    }
+}
+
+TEST_P(EveryMap, StartsASliceBeyond2GiB) {
+    for (const Function& map : maps()) {
+        if (!map.has("count") || map.matches("Sub_vva_64f_P"))
+            continue;
+        Call call(map, {farObjects, 3, 3});
+        expectResults(call, prepare(call, map.has("length") ? Shape{1, 1200} : Shape{24, 25}));
+        EXPECT_TRUE(call.enteredFrame()) << call;
+    }
+}
+
 TEST_P(EveryMap, WorksInPlace) {
     for (const Function& map : maps()) {
         for (const Source& source : sourcesOf(map)) {
