@@ -3,6 +3,7 @@
 
 #include "arith/size.h"
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -46,6 +47,12 @@ template <class T>
 T* addBytes(T* address, Index bytes) {
     using Byte = std::conditional_t<std::is_const_v<T>, const std::byte, std::byte>;
     return reinterpret_cast<T*>(reinterpret_cast<Byte*>(address) + bytes);
+}
+
+/// Whether `first`, and all that lies whole strides from it, is on a 16-byte boundary. No access needs that, but a few
+/// functions group their sums, or order their reads, differently there.
+bool isAligned(const void* first, auto... strides) {
+    return (reinterpret_cast<std::uintptr_t>(first) | ... | strides) % 16 == 0;
 }
 
 /// The step between adjacent elements, as a type: a view that has it can be read with vector loads.

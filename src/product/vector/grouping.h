@@ -3,8 +3,6 @@
 
 #include "arith/sum.h"
 
-#include <cstdint>
-
 namespace oktm::vector_product {
 
 /// In a grouping, y names the element of the vector that a gaxpy adds.
@@ -40,11 +38,5 @@ inline constexpr Groupings asFourLanes   {{"_012"}, {"(_02)(13)"}, {"(_02)(13)4"
 // clang-format on
 
 } // namespace grouped
-
-/// Whether objects that start at `first` and lie `objectStride` bytes apart are all on 16-byte boundaries. A few
-/// single-precision functions group their sums differently there.
-inline bool isAligned(const void* first, int objectStride = 0) {
-    return (reinterpret_cast<std::uintptr_t>(first) | objectStride) % 16 == 0;
-}
 
 } // namespace oktm::vector_product
