@@ -108,7 +108,7 @@ struct Map {
             } else {
                 constexpr Sweep usual = sweep(kind, N, false), ifAligned = sweep(kind, N, true);
                 if constexpr (ifAligned != usual)
-                    if (src.x.isAlignedTo(16) && src.y.isAlignedTo(16) && dst.isAlignedTo(16))
+                    if (src.x.rowsAreAligned() && src.y.rowsAreAligned() && dst.rowsAreAligned())
                         return mapFixedSize<kind, N, ifAligned>(slice);
                 return mapFixedSize<kind, N, usual>(slice);
             }

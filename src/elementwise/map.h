@@ -51,14 +51,11 @@ constexpr Sweep rereadingSingle(Sweep sweep) {
     return sweep;
 }
 
-template <class View>
-concept HasAdjacentElements = decltype(std::declval<View>().row(0))::isContiguous;
-
 /// Reads the top left height × width elements of both sources, then writes those of the destination row after row.
 template <int height, int width, class Destination>
 void mapBlock(auto operation, const auto& a, const auto& b, const Destination& d) {
     using T = typename Destination::Element;
-    if constexpr (HasAdjacentElements<Destination> && width > 1) {
+    if constexpr (hasContiguousRows<Destination> && width > 1) {
         const auto x = loadRows<height, width>(a), y = loadRows<height, width>(b);
         OKTM_UNROLL
         for (int r = 0; r < height; ++r)

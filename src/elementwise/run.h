@@ -6,6 +6,7 @@
 //     bool trails(const T* dst) const;        whether a block would read elements that its own first results replace
 #pragma once
 
+#include "arith/lane_sum.h"
 #include "arith/row.h"
 #include "frame/entry.h"
 
@@ -65,8 +66,8 @@ void mapRun(auto operation, auto x, auto y, T* dst, Index length) {
     };
     if (!x.trails(dst) && !y.trails(dst)) [[likely]] {
         // Aligned stores split no cache line, which repays the single steps if the run is long.
-        if (length >= 2 * blockLength<T>)
-            for (Index lead = -reinterpret_cast<std::uintptr_t>(dst) / sizeof(T) % lanes; lead > 0; --lead)
+        if (Index head = alignmentHead(dst); length >= 2 * blockLength<T> && head != endlessHead)
+            for (; head > 0; --head)
                 take(Size<1>{});
         while (length >= blockLength<T>)
             take(Size<blockLength<T>>{});

@@ -48,13 +48,14 @@ struct Term {
             return matrixView<kind>(operand, i, width);
     }
 
-    bool isAlignedTo(int bytes) const {
-        auto bits = reinterpret_cast<std::uintptr_t>(operand.data);
+    /// Of the standard layout: whether every row of every object starts on a 16-byte boundary.
+    bool rowsAreAligned() const {
+        int objectStride = 0, rowStride = 0;
         if constexpr (HasObjectStride<Operand>)
-            bits |= operand.objectStride;
+            objectStride = operand.objectStride;
         if constexpr (HasRowStride<Operand>)
-            bits |= operand.rowStride;
-        return bits % bytes == 0;
+            rowStride = operand.rowStride;
+        return isAligned(operand.data, objectStride, rowStride);
     }
 
     /// Of contiguous operands: false only for an array of matrices with room between their rows.
