@@ -85,7 +85,7 @@ Index mapPackedAndTranspose(const Call& call, Slice slice) {
 template <int length, class Source, class T>
 bool isOverwritten(const Source& term, const T* results, Slice slice) {
     if constexpr (Source::letter == Letter::v)
-        return overlap(term.operand.data, length, results, slice.size() * length);
+        return Span::of(term.operand.data, length).meets(Span::of(results, slice.size() * length));
     else
         return false;
 }

@@ -20,17 +20,23 @@ struct Planes {
             return ConstantStream<T>{first(r, c)};
     }
 
-    /// Whether writing `count` elements at `plane`, the destination's plane (r, c), changes no element of this source
-    /// but the one that each result is made from.
-    template <class T>
-    bool survives(const T* plane, Index r, Index c, Index height, Index width, Index count) const {
-        bool clash = false;
+    /// The memory of plane (r, c) over `count` objects. A scalar has none.
+    Span span(Index r, Index c, Index count) const {
         if constexpr (requires { first.address(r, c); })
-            for (Index p = 0; p < height; ++p)
-                for (Index q = 0; q < width; ++q)
-                    if (overlap<T>(first.address(p, q), varies ? count : 1, plane, count)) [[unlikely]]
-                        clash |= !(varies && p == r && q == c && first.address(p, q) == plane);
-        return !clash;
+            return Span::of(first.address(r, c), varies ? count : 1);
+        else
+            return {};
+    }
+
+    /// Whether writing `plane`, the destination's plane (r, c), changes no element of this source but the one that each
+    /// result is made from.
+    bool survives(Span plane, Index r, Index c, Index height, Index width, Index count) const {
+        for (Index p = 0; p < height; ++p)
+            for (Index q = 0; q < width; ++q)
+                if (const Span read = span(p, q, count); read.meets(plane)) [[unlikely]]
+                    if (!(varies && p == r && q == c && read.begin == plane.begin))
+                        return false;
+        return true;
     }
 };
 
@@ -52,21 +58,38 @@ auto planesOf(const Term<letter, T, ElementPointers>& term, Index begin, Index h
     }
 }
 
+/// Whether going plane by plane gives the result of going object by object. A plane of d is held against each plane of
+/// an operand only if it meets their hull, which spares operands in blocks of their own a test of every pair.
+bool planesAreIndependent(const auto& a, const auto& b, const auto& d, Index height, Index width, Index count) {
+    Span hullOfA, hullOfB, writtenSoFar;
+    for (Index r = 0; r < height; ++r) {
+        for (Index c = 0; c < width; ++c) {
+            hullOfA.extendOver(a.span(r, c, count));
+            hullOfB.extendOver(b.span(r, c, count));
+        }
+    }
+    for (Index r = 0; r < height; ++r) {
+        for (Index c = 0; c < width; ++c) {
+            const Span plane = d.span(r, c, count);
+            const auto survives = [&](const auto& planes, Span hull) {
+                return !hull.meets(plane) || planes.survives(plane, r, c, height, width, count);
+            };
+            if (!survives(a, hullOfA) || !survives(b, hullOfB) || !survives(d, writtenSoFar))
+                return false;
+            writtenSoFar.extendOver(plane);
+        }
+    }
+    return true;
+}
+
 /// Maps `count` objects plane by plane, unless operands overlap so that the result would differ from that of going
 /// object by object. Returns whether it did.
 template <class T>
 OKTM_KERNEL bool mapPlanes(auto operation, auto a, auto b, Planes<TableMatrixView<T>, true> written, Index height,
                            Index width, Index count) {
+    if (!planesAreIndependent(a, b, written, height, width, count))
+        return false;
     const TableMatrixView<T> d = written.first;
-    for (Index r = 0; r < height; ++r) {
-        for (Index c = 0; c < width; ++c) {
-            const auto survives = [&](const auto& planes) {
-                return planes.survives(d.address(r, c), r, c, height, width, count);
-            };
-            if (!survives(a) || !survives(b) || !survives(written))
-                return false;
-        }
-    }
     for (Index r = 0; r < height; ++r)
         for (Index c = 0; c < width; ++c)
             mapLongRun(operation, a.template stream<T>(r, c), b.template stream<T>(r, c), d.address(r, c), count);
@@ -75,7 +98,7 @@ OKTM_KERNEL bool mapPlanes(auto operation, auto a, auto b, Planes<TableMatrixVie
 
 /// Maps a slice of a call plane by plane if it can, and if that pays. Returns whether it did.
 bool mapAsPlanes(const auto& call, Slice slice) {
-    // The test for overlap holds every plane against every other, which short planes do not repay.
+    // The test for overlap may hold every plane against every other, which short planes do not repay.
     constexpr Index objectsForEachPlane = 4;
     const Index height = call.extent.height, width = call.extent.width;
     const auto planes = [&](const auto& term) { return planesOf(term, slice.begin, height, width); };

@@ -22,12 +22,18 @@ inline Index bytesBetween(const void* from, const void* to) {
     return static_cast<Index>(reinterpret_cast<std::uintptr_t>(to) - reinterpret_cast<std::uintptr_t>(from));
 }
 
-/// Whether `firstLength` elements at `first` share a byte with `secondLength` elements at `second`.
-template <class T>
-bool overlap(const T* first, Index firstLength, const T* second, Index secondLength) {
-    const Index distance = bytesBetween(first, second);
-    return distance < firstLength * Adjacent<T>{} && -distance < secondLength * Adjacent<T>{};
-}
+/// A stretch of memory, by default an empty one.
+struct Span {
+    std::uintptr_t begin = UINTPTR_MAX, end = 0;
+
+    template <class T>
+    static Span of(const T* first, Index length) {
+        const auto address = reinterpret_cast<std::uintptr_t>(first);
+        return {address, address + length * sizeof(T)};
+    }
+    bool meets(Span other) const { return begin < other.end && other.begin < end; }
+    void extendOver(Span other) { *this = {std::min(begin, other.begin), std::max(end, other.end)}; }
+};
 
 template <class T>
 struct MemoryStream {
