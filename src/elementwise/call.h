@@ -145,8 +145,8 @@ private:
         const Reader<holds && isSingle(y), kind, height, N, Y> b{src.y};
         return forEachObject(slice, [&](Index i) {
             const auto d = dst.template at<kind>(i, height, N);
-            if constexpr (kind == Kernel::strided && height >= 5) // At these sizes a call costs next to nothing.
-                mapStridedSquare<order, N>(src.operation, a[i], b[i], d);
+            if constexpr (kind == Kernel::strided && onMatrices && order.rows == 1 && order.columns == 1)
+                mapStridedSquare<N>(src.operation, a[i], b[i], d);
             else
                 mapFixed<order, height, N>(src.operation, a[i], b[i], d);
         });

@@ -93,11 +93,29 @@ void mapFixed(auto operation, const auto& a, const auto& b, const auto& d) {
     }
 }
 
-/// mapFixed out of line, for strided squares. Their views have one type whether they are transposed or not, so one
-/// copy serves all forms and layouts.
-template <Sweep sweep, int order, class A, class B, class Destination>
-OKTM_KERNEL void mapStridedSquare(auto operation, const A& a, const B& b, const Destination& d) {
-    mapFixed<sweep, order, order>(operation, A{a}, B{b}, Destination{d}); // Copies stay in registers.
+/// Moves a strided view on by one column. Left in the know, the optimiser would work out the offsets of all elements
+/// ahead of the objects, and fetch each from the stack: five loads for an element instead of two.
+template <class View>
+void stepRight(View& a) {
+    a = a.from(0, 1);
+    if constexpr (requires { a.first; })
+        asm("" : "+r"(a.first));
+}
+
+/// A strided square, element by element and row after row.
+template <int order>
+void mapStridedSquare(auto operation, const auto& a, const auto& b, const auto& d) {
+    repeat(Size<order>{}, [&](Index r) {
+        auto x = a.from(r, 0);
+        auto y = b.from(r, 0);
+        auto z = d.from(r, 0);
+        repeat(Size<order>{}, [&](Index) {
+            z(0, 0) = operation(x(0, 0), y(0, 0));
+            stepRight(x);
+            stepRight(y);
+            stepRight(z);
+        });
+    });
 }
 
 void mapElements(auto operation, const auto& a, const auto& b, const auto& d, Index height, Index width) {
