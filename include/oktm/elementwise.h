@@ -1009,6 +1009,10 @@ OktResult oktmLComb_vava_64f_P(const double* const* src1, int src1PointerOffset,
 /*
  * dst = scale * src1 + src2. The product is rounded before it is added.
  * Overlap: at lengths other than 3 to 6, the vv functions act as if they took the elements one by one, in order.
+ * If result 0 of vav or vva is stored over the single vector, the later objects of its slice use that result. They use
+ * the vector as it was only at lengths 3 to 6, and there only: with _P; with an elementStride other than the element
+ * size; in oktmSaxpy_vav_64f and oktmSaxpy_vva_64f; and at lengths 4 and 6 in oktmSaxpy_vav_32f, if the three pointers
+ * and both object strides are multiples of 16.
  */
 OktResult oktmSaxpy_vv_32f(const float* src1, int src1ElementStride, const float* src2, int src2ElementStride,
                            float scale, float* dst, int dstElementStride, int length);
