@@ -10,7 +10,7 @@ void defineVectorCases(const std::string& name) {
     const Array<T, N, 1> a, b, d;
     const Array<T, 1, 1> constants;
     constexpr int object = a.objectStride, element = a.elementStride;
-    const T scale = constants[0](0);
+    const T scale = constants[0](0), scale2 = constants[1](0);
     const Fixed<T, N, 1> single = b[0];
     // clang-format off
     compare("Add_vava", name, [=] {
@@ -29,6 +29,14 @@ void defineVectorCases(const std::string& name) {
         return pick<T>(oktmAdd_vaca_32f, oktmAdd_vaca_64f)(
             a.data(), object, element, constants.data(), element, d.data(), object, element, N, batch);
     }, {loop("Eigen", [=](int i) { d[i] = a[i].array() + constants[i](0); })});
+    compare("Mul_vaca", name, [=] {
+        return pick<T>(oktmMul_vaca_32f, oktmMul_vaca_64f)(
+            a.data(), object, element, constants.data(), element, d.data(), object, element, N, batch);
+    }, {loop("Eigen", [=](int i) { d[i] = a[i] * constants[i](0); })});
+    compare("LComb_vava", name, [=] {
+        return pick<T>(oktmLComb_vava_32f, oktmLComb_vava_64f)(
+            a.data(), object, element, b.data(), object, element, scale, scale2, d.data(), object, element, N, batch);
+    }, {loop("Eigen", [=](int i) { d[i] = scale * a[i] + scale2 * b[i]; })});
     compare("Saxpy_vava", name, [=] {
         return pick<T>(oktmSaxpy_vava_32f, oktmSaxpy_vava_64f)(
             a.data(), object, element, b.data(), object, element, scale, d.data(), object, element, N, batch);
