@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elementwise/term.h"
+#include "frame/group.h"
 
 namespace oktm {
 
@@ -42,6 +43,9 @@ auto pack(const Source& term, Index i) {
     } else if constexpr (Source::letter == Letter::ta) {
         const auto object = transposed(denseMatrix(objectAddress(term.operand, i), height));
         return Packed::of([&](int k) { return object(k / width, k % width); });
+    } else if constexpr (Source::letter == Letter::ca) {
+        const Index first = groupAt<objects>(i).first;
+        return Packed::of([&](int k) { return constantAt(term.operand, first + k / size); });
     } else {
         return Packed::of([&](int k) {
             return term.template at<Kernel::contiguous>(i + k / size, height, width)(k % size / width, k % width);
