@@ -68,22 +68,22 @@ void mapRun(auto operation, auto x, auto y, T* dst, Index length) {
     const auto take = [&]<int n>(Size<n>) {
         Row<T, n>::map(operation, x.template next<n>(), y.template next<n>()).store(dst);
         dst += n;
-        length -= n;
+        return n;
     };
     if (!x.trails(dst) && !y.trails(dst)) [[likely]] {
         // Aligned stores split no cache line, which repays the single steps if the run is long.
         if (Index head = alignmentHead(dst); length >= 2 * blockLength<T> && head != endlessHead)
             for (; head > 0; --head)
-                take(Size<1>{});
+                length -= take(Size<1>{});
         while (length >= blockLength<T>)
-            take(Size<blockLength<T>>{});
+            length -= take(Size<blockLength<T>>{});
         while (length >= lanes)
-            take(Size<lanes>{});
+            length -= take(Size<lanes>{});
         if (length >= lanes / 2)
-            take(Size<lanes / 2>{});
+            length -= take(Size<lanes / 2>{});
     }
     while (length > 0)
-        take(Size<1>{});
+        length -= take(Size<1>{});
 }
 
 /// mapRun out of line: one copy serves every function with the same operation and kinds of stream.
