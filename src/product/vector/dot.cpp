@@ -1,5 +1,9 @@
 // dst[i] = a_i · b_i
-#include "product/vector/dot.h"
+#include "frame/entry.h"
+#include "product/short_block.h"
+#include "product/vector/grouping.h"
+#include "product/vector/held.h"
+#include "product/vector/short_dots.h"
 
 namespace oktm::vector_product {
 namespace {
@@ -13,8 +17,38 @@ constexpr Groupings stridedVavL  {{"120"},        {"2310"},     {"34201"},     {
 constexpr Groupings stridedVava  {{"012"},        {"3012"},     {"40123"},     {"501234"}};
 // clang-format on
 
+template <Lanes shape, class View>
+OKTM_KERNEL auto dot(const View a, const View b, Index length, Index head) {
+    return laneSum<shape>([&](auto at) { return at(a) * at(b); }, length, head);
+}
+
+/// Vectors of N elements; contiguous ones go four at a time.
+template <int N, const Groupings& groupings, Kernel kind>
+void fixedDots(Slice slice, const auto& dst, const auto& src1, const auto& src2) {
+    constexpr Grouping grouping = groupings[N];
+    constexpr int together = 4;
+    const auto second = vectorsOf<N, kind>(src2);
+    Index i = slice.begin;
+    const auto a = [&](Index j) { return view<kind>(src1, i + j); };
+    const auto b = [&](Index j) -> decltype(auto) { return second(i + j); };
+    if constexpr (kind == Kernel::contiguous)
+        for (; i + together <= slice.end; i += together)
+            storeRow(dst, shortDots<together, N, grouping.sum>(a, b), i);
+    for (; i < slice.end; ++i)
+        dst(i) = sum<grouping.last>([&](int k) { return a(0)(k) * b(0)(k); });
+}
+
 /// The fewest objects of a slice that oktmDotProduct_vava_32f groups as `aligned32`.
 constexpr int fewestAligned = 5;
+
+template <int N>
+void alignedDots(Slice slice, const auto&... operands) {
+    fixedDots<N, aligned32, Kernel::contiguous>(slice, operands...);
+}
+
+OKTM_KERNEL void q7_ownmDotProduct_vava_32f_4x1(Slice slice, auto... operands) { alignedDots<4>(slice, operands...); }
+OKTM_KERNEL void q7_ownmDotProduct_vava_32f_5x1(Slice slice, auto... operands) { alignedDots<5>(slice, operands...); }
+OKTM_KERNEL void q7_ownmDotProduct_vava_32f_6x1(Slice slice, auto... operands) { alignedDots<6>(slice, operands...); }
 
 template <class T, class Layout, template <class, class> class First, template <class, class> class Second>
 struct DotProducts {
@@ -81,12 +115,18 @@ struct DotProducts {
 
     template <int N, Kernel kind>
     void runFixed(Slice slice) const {
-        if constexpr (kind == Kernel::contiguous && isFloat && isStandard && isPairwise &&
-                      aligned32[N] != groupings(kind)[N])
-            if (slice.size() >= fewestAligned && isAligned(src1.data, src1.objectStride) &&
-                isAligned(src2.data, src2.objectStride) && isAligned(dst + slice.begin))
-                return fixedDots<N, aligned32, kind>(src1, src2, denseVector(dst), slice);
-        fixedDots<N, groupings(kind), kind>(src1, src2, denseVector(dst), slice);
+        const auto results = denseVector(dst);
+        if constexpr (kind == Kernel::contiguous && isFloat && isStandard && isPairwise) {
+            if (slice.size() >= fewestAligned && areAligned(src1, src2) && alignmentHead(dst + slice.begin, 16) == 0) {
+                switch (N) {
+                case 3: return alignedDots<3>(slice, results, src1, src2);
+                case 4: return q7_ownmDotProduct_vava_32f_4x1(slice, results, src1, src2);
+                case 5: return q7_ownmDotProduct_vava_32f_5x1(slice, results, src1, src2);
+                case 6: return q7_ownmDotProduct_vava_32f_6x1(slice, results, src1, src2);
+                }
+            }
+        }
+        fixedDots<N, groupings(kind), kind>(slice, results, src1, src2);
     }
 };
 

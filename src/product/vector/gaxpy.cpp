@@ -14,12 +14,21 @@ constexpr Groupings ownAddend    {{"012y"}, {"3012y", "y3012"}, {"40123y", "y401
 constexpr Groupings sharedAddend {{"y012"}, {"y3012"},          {"y40123"},                   {"y501234"}};
 // clang-format on
 
-/// The fewest objects of a slice that oktmGaxpy_mvav_32f groups as `aligned32`.
+/// The fewest objects of a slice that oktmGaxpy_mvav_32f hands to its routines for aligned vectors.
 constexpr int fewestAligned = 12;
+
+template <int N>
+void gaxpyAligned(Slice slice, const auto&... operands) {
+    multiplySquares<N, aligned32, Kernel::contiguous, Use::plain>(slice, operands...);
+}
+
+OKTM_KERNEL void q7_ownmGaxpy_mvav_32f_4x4(Slice slice, auto... operands) { gaxpyAligned<4>(slice, operands...); }
+OKTM_KERNEL void q7_ownmGaxpy_mvav_32f_5x5(Slice slice, auto... operands) { gaxpyAligned<5>(slice, operands...); }
+OKTM_KERNEL void q7_ownmGaxpy_mvav_32f_6x6(Slice slice, auto... operands) { gaxpyAligned<6>(slice, operands...); }
 
 template <class T, class Layout, template <class, class> class VectorShape, template <class, class> class AddendShape>
 struct Gaxpys {
-    static constexpr bool isBatch = isArray<VectorShape<T, Layout>>;
+    static constexpr bool isBatch = isArray<VectorShape<T, Layout>>, isFloat = std::is_same_v<T, float>;
     static constexpr bool sharesAddend = isBatch && !isArray<AddendShape<T, Layout>>;
 
     Matrix<const T, Layout> src1;
@@ -60,18 +69,24 @@ struct Gaxpys {
         return oktStatusOk;
     }
 
+    static constexpr const Groupings& groupings(Kernel kind) {
+        if (kind == Kernel::contiguous)
+            return isFloat ? contiguous32 : contiguous64;
+        return sharesAddend ? sharedAddend : ownAddend;
+    }
+
     template <int N, Kernel kind>
     void runSquares(Slice slice) const {
-        constexpr Use use = Use::plain;
-        if constexpr (kind != Kernel::contiguous)
-            multiplySquares<N, sharesAddend ? sharedAddend : ownAddend, kind, use>(slice, dst, src1, src2, src3);
-        else if constexpr (std::is_same_v<T, double>)
-            multiplySquares<N, contiguous64, kind, use>(slice, dst, src1, src2, src3);
-        else if constexpr (sharesAddend && std::is_same_v<Layout, Standard>)
-            multiplySquaresByAlignment<N, contiguous32, aligned32, fewestAligned, kind, use>(slice, dst, src1, src2,
-                                                                                             src3);
-        else
-            multiplySquares<N, contiguous32, kind, use>(slice, dst, src1, src2, src3);
+        if constexpr (kind == Kernel::contiguous && isFloat && sharesAddend && std::is_same_v<Layout, Standard>) {
+            if (slice.size() >= fewestAligned && areAligned(src2, dst)) {
+                switch (N) {
+                case 4: return q7_ownmGaxpy_mvav_32f_4x4(slice, dst, src1, src2, src3);
+                case 5: return q7_ownmGaxpy_mvav_32f_5x5(slice, dst, src1, src2, src3);
+                case 6: return q7_ownmGaxpy_mvav_32f_6x6(slice, dst, src1, src2, src3);
+                }
+            }
+        }
+        multiplySquares<N, groupings(kind), kind, Use::plain>(slice, dst, src1, src2, src3);
     }
 };
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "arith/sum.h"
+#include "frame/operand.h"
+
+#include <cstdint>
 
 namespace oktm::vector_product {
 
@@ -12,8 +15,6 @@ struct Grouping {
     SumTree sum;
     /// For the last element of a matrix-vector product, and for the dot products left over after groups of four.
     SumTree last = sum;
-
-    constexpr bool operator==(const Grouping&) const = default;
 };
 
 struct Groupings {
@@ -29,7 +30,6 @@ inline constexpr Groupings inOrder       {{"012"},  {"0123"},      {"01234"},   
 inline constexpr Groupings inPairs       {{"012"},  {"(01)(23)"},  {"(01)(23)4"},              {"(01)(23)(45)"}};
 inline constexpr Groupings fourInPairs   {{"012"},  {"(01)(23)"},  {"(01)(23)4"},              {"(01)(23)45"}};
 inline constexpr Groupings alongRows     {{"012"},  {"(02)(13)"},  {"(014)(23)", "(024)(13)"}, {"(024)(135)"}};
-inline constexpr Groupings alignedRows   {{"012"},  {"(01)(23)"},  {"(014)(23)", "(024)(13)"}, {"(024)(135)"}};
 inline constexpr Groupings downColumns   {{"012"},  {"(01)(23)"},  {"(014)(23)"},              {"(01)(23)(45)"}};
 
 // What the lane sums of blocks.h come to at these lengths, for the functions that round every size by their rules.
@@ -38,5 +38,12 @@ inline constexpr Groupings asFourLanes   {{"_012"}, {"(_02)(13)"}, {"(_02)(13)4"
 // clang-format on
 
 } // namespace grouped
+
+/// Whether every vector of these arrays lies on a 16-byte boundary. Three single-precision functions then hand their
+/// slice to a routine that groups its sums differently.
+template <class... T>
+bool areAligned(const Vectors<T, Standard>&... arrays) {
+    return ((reinterpret_cast<std::uintptr_t>(arrays.data) | arrays.objectStride) | ...) % 16 == 0;
+}
 
 } // namespace oktm::vector_product

@@ -17,8 +17,20 @@ using Mva = MatrixVectorProducts<T, Layout, Matrix, Vectors, Use::plain, groupin
 template <class T, class Layout, const Groupings& groupings>
 using Tva = MatrixVectorProducts<T, Layout, Matrix, Vectors, Use::transposed, groupings>;
 
-using MvaRowByRow =
-    MatrixVectorProducts<float, Standard, Matrix, Vectors, Use::plain, alongRows, alignedRows, Walk::rowByRow>;
+OKTM_KERNEL static void q7_ownmMul_mva_32f_4x4(Slice slice, auto... operands) {
+    multiplySquares<4, inPairs, Kernel::contiguous, Use::plain>(slice, operands...);
+}
+
+/// oktmMul_mva_32f never pairs its vectors, and has a routine of its own for aligned ones at order 4.
+struct Mva32 : MatrixVectorProducts<float, Standard, Matrix, Vectors, Use::plain, alongRows, Walk::rowByRow> {
+    template <Kernel kind>
+    OktResult run(Slice slice) const {
+        if (kind != Kernel::contiguous || width1 != 4 || height1 != 4 || !areAligned(src2, dst))
+            return MatrixVectorProducts::run<kind>(slice);
+        q7_ownmMul_mva_32f_4x4(slice, dst, src1, src2);
+        return oktStatusOk;
+    }
+};
 
 // clang-format off
 OKTM_FUNCTION(oktmMul_mv_32f,   (Mv<float,  Standard,        fourInPairs>));
@@ -32,7 +44,7 @@ OKTM_FUNCTION(oktmMul_tv_64f_P, (Tv<double, ElementPointers, inOrder>));
 // clang-format on
 
 // clang-format off
-OKTM_ARRAY_FUNCTION(oktmMul_mva_32f,   (MvaRowByRow),                                  {2500, 1440});
+OKTM_ARRAY_FUNCTION(oktmMul_mva_32f,   (Mva32),                                        {2500, 1440});
 OKTM_ARRAY_FUNCTION(oktmMul_mva_32f_L, (Mva<float,    ObjectPointers,  asEightLanes>), {3600, 1440});
 OKTM_ARRAY_FUNCTION(oktmMul_mva_32f_P, (Mva<float,    ElementPointers, inOrder>),      {1440});
 OKTM_ARRAY_FUNCTION(oktmMul_mva_64f,   (Mva<double,   Standard,        inPairs>),      {3600, 1440});

@@ -11,7 +11,7 @@ enum class Walk { inBlocks, rowByRow };
 
 /// The groupings and the walk are those of the contiguous kernel. Strided and scattered operands are summed in order.
 template <class T, class Layout, template <class, class> class MatrixShape, template <class, class> class VectorShape,
-          Use use, const Groupings& groupings, const Groupings& aligned = groupings, Walk walk = Walk::inBlocks>
+          Use use, const Groupings& groupings, Walk walk = Walk::inBlocks>
 struct MatrixVectorProducts {
     using A = MatrixShape<const T, Layout>;
     using X = VectorShape<const T, Layout>;
@@ -47,10 +47,9 @@ struct MatrixVectorProducts {
         withSize(width1, width1 == height1, [&]<int N>(Size<N>) {
             if constexpr (N == anySize)
                 runAnySize<kind>(slice);
-            else if constexpr (kind == Kernel::contiguous)
-                multiplySquaresByAlignment<N, groupings, aligned, 1, kind, use>(slice, dst, src1, src2);
             else
-                multiplySquares<N, grouped::inOrder, kind, use>(slice, dst, src1, src2);
+                multiplySquares<N, kind == Kernel::contiguous ? groupings : grouped::inOrder, kind, use>(slice, dst,
+                                                                                                         src1, src2);
         });
         return oktStatusOk;
     }

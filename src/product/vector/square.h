@@ -87,14 +87,4 @@ void multiplySquares(Slice slice, const auto& dst, const A& matrices, const auto
     multiply(vectorsOf<N, kind>(vectors)...);
 }
 
-/// As multiplySquares, with the groupings `aligned` for a slice of at least `fewest` objects whose x and dst all lie
-/// on 16-byte boundaries.
-template <int N, const Groupings& groupings, const Groupings& aligned, int fewest, Kernel kind, Use use>
-void multiplySquaresByAlignment(Slice slice, const auto& dst, const auto& matrices, const auto& x, const auto&... y) {
-    if constexpr (aligned[N] != groupings[N])
-        if (slice.size() >= fewest && isAligned(x.data, x.objectStride) && isAligned(dst.data, dst.objectStride))
-            return multiplySquares<N, aligned, kind, use>(slice, dst, matrices, x, y...);
-    multiplySquares<N, groupings, kind, use>(slice, dst, matrices, x, y...);
-}
-
 } // namespace oktm::vector_product
