@@ -2,7 +2,7 @@
 // half the shuffles of transposing both factors and none of the horizontal additions that would fix one grouping.
 #pragma once
 
-#include "arith/row.h"
+#include "arith/abreast.h"
 #include "arith/sum.h"
 
 namespace oktm::vector_product {
@@ -14,7 +14,36 @@ inline __m256d pairsAt(int k, __m256d a, __m256d b) {
     return k == 0 ? _mm256_permute2f128_pd(a, b, 0x20) : _mm256_permute2f128_pd(a, b, 0x31);
 }
 
-/// Column k of one, two or four rows of one, two or four elements. The compiler shares what columns have in common.
+/// Two neighbouring columns of up to four rows, halfway through their transposition.
+template <class T, int height>
+struct ColumnPair {
+    simd::Register<T, 4> u, v;
+
+    /// Columns k and k + 1.
+    static ColumnPair of(const auto& rows, int k) {
+        const auto pairs = [&](int r, int s) {
+            return pairsAt(k, rows[simd::elementInLane<T, height>(r)].head,
+                           rows[simd::elementInLane<T, height>(s)].head);
+        };
+        if constexpr (std::is_same_v<T, double>)
+            return {pairs(0, 2), pairs(1, 3)};
+        else
+            return {pairs(0, 1), pairs(2, 3)};
+    }
+
+    Row<T, height> column(int k) const {
+        if constexpr (std::is_same_v<T, double>)
+            return {k == 1 ? _mm256_unpackhi_pd(u, v) : _mm256_unpacklo_pd(u, v), {}};
+        else
+            return {k == 1 ? _mm_shuffle_ps(u, v, _MM_SHUFFLE(3, 1, 3, 1))
+                           : _mm_shuffle_ps(u, v, _MM_SHUFFLE(2, 0, 2, 0)),
+                    {}};
+    }
+
+    ColumnPair operator+(const ColumnPair& other) const { return {u + other.u, v + other.v}; }
+};
+
+/// Column k of up to four rows of one, two or four elements. The compiler shares what columns have in common.
 template <class T, int width, std::size_t height>
 Row<T, height> columnOf(const std::array<Row<T, width>, height>& rows, int k) {
     const bool isOdd = k % 2 == 1;
@@ -24,34 +53,38 @@ Row<T, height> columnOf(const std::array<Row<T, width>, height>& rows, int k) {
         const auto pair = [&](int r) { return __m128d{rows[r][k - isOdd], rows[r][k - isOdd + 1]}; };
         return {isOdd ? _mm_unpackhi_pd(pair(0), pair(1)) : _mm_unpacklo_pd(pair(0), pair(1)), {}};
     } else {
-        const auto pairs = [&](int r, int s) {
-            return pairsAt(k - isOdd, rows[r % height].head, rows[s % height].head);
-        };
-        if constexpr (std::is_same_v<T, double>)
-            return {isOdd ? _mm256_unpackhi_pd(pairs(0, 2), pairs(1, 3)) : _mm256_unpacklo_pd(pairs(0, 2), pairs(1, 3)),
-                    {}};
-        else
-            return {isOdd ? _mm_shuffle_ps(pairs(0, 1), pairs(2, 3), _MM_SHUFFLE(3, 1, 3, 1))
-                          : _mm_shuffle_ps(pairs(0, 1), pairs(2, 3), _MM_SHUFFLE(2, 0, 2, 0)),
-                    {}};
+        return ColumnPair<T, height>::of(rows, k - isOdd).column(k % 2);
     }
+}
+
+/// Whether a grouping is (evens)(odds) with both halves alike, as (024)(135) is. Its terms can be added two columns at
+/// a time, and only the last pair needs to be taken apart.
+constexpr bool addsColumnsInPairs(SumTree tree) {
+    const int half = tree.lastItem(tree.length);
+    bool alike = 2 * half == tree.length;
+    for (int c = 0; alike && c < half; ++c) {
+        const char left = tree.text[c], right = tree.text[half + c];
+        alike = left == '(' || left == ')' ? right == left : SumTree::term(left) % 2 == 0 && right == left + 1;
+    }
+    return alike;
 }
 
 /// The row of a(j)·b(j) for j below `count`, where a(j) and b(j) are contiguous views of N elements.
 template <int count, int N, SumTree tree>
 auto shortDots(const auto& a, const auto& b) {
     const auto multiply = [&]<int width>(Size<width>, Index first) {
-        Rows<typename decltype(a(0))::Element, count, width> products;
-        repeat(Size<count>{},
-               [&](Index j) { products[j] = loadRow<width>(a(j), first) * loadRow<width>(b(j), first); });
-        return products;
+        return arrayOf<count>([&](Index j) { return loadRow<width>(a(j), first) * loadRow<width>(b(j), first); });
     };
-    constexpr int split = N < 4 ? 2 : 4;
+    // The products of the first elements and of the last. At lengths 2 and 4 the first are all, and `right` is unused.
+    constexpr int split = N < 4 ? 2 : 4, rest = N > split ? N - split : split;
     const auto left = multiply(Size<split>{}, 0);
-    if constexpr (N == split) {
-        return sum<tree>([&](int k) { return columnOf(left, k); });
+    const auto right = multiply(Size<rest>{}, N - rest);
+    if constexpr (addsColumnsInPairs(tree) && count > 1) {
+        using Pair = ColumnPair<typename decltype(a(0))::Element, count>;
+        const Pair halves =
+            sum<tree, 0, tree.length / 2>([&](int k) { return k < split ? Pair::of(left, k) : Pair::of(right, 0); });
+        return halves.column(0) + halves.column(1);
     } else {
-        const auto right = multiply(Size<N - split>{}, split);
         return sum<tree>([&](int k) { return k < split ? columnOf(left, k) : columnOf(right, k - split); });
     }
 }

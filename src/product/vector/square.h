@@ -16,8 +16,8 @@ namespace oktm::vector_product {
 /// Whether the rows of A are best multiplied as they lie, because its columns would be gathered anew for each object.
 /// That pays once a row fills 16 bytes.
 template <int N, Kernel kind, Use use, class A>
-inline constexpr bool goesByRows =
-    kind == Kernel::contiguous&& use == Use::plain&& isArray<A>&& N* elementSize<A> >= 16;
+inline constexpr bool goesByRows = (kind == Kernel::contiguous) && (use == Use::plain) &&
+                                   (isArray<A>)&&(N* elementSize<A> >= 16);
 
 /// column · x(k). For a column of two registers g++ would spread x(k) with three shuffles; the load does it for free.
 template <class T, int height>
