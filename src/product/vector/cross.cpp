@@ -1,6 +1,7 @@
 // dst = a × b
 #include "arith/register.h"
 #include "frame/entry.h"
+#include "frame/group.h"
 #include "product/vector/held.h"
 
 namespace oktm::vector_product {
@@ -56,7 +57,14 @@ struct CrossProducts {
     OktResult run(Slice slice) const {
         const auto a = vectorsOf<3, kind>(src1);
         const auto b = vectorsOf<3, kind>(src2);
-        return forEachObject(slice, [&](Index i) { cross(a(i), b(i), view<kind>(dst, i)); });
+        // The register form is so short that the loop around it would cost a third of the time.
+        constexpr int objectsPerStep = isBatch && kind == Kernel::contiguous && std::is_same_v<T, float> ? 4 : 1;
+        return forEachGroup<objectsPerStep>(slice, [&]<int width>(Group<width> group) {
+            repeat(Size<width>{}, [&](Index l) {
+                const Index i = group.first + l;
+                cross(a(i), b(i), view<kind>(dst, i));
+            });
+        });
     }
 };
 
