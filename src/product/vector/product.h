@@ -2,6 +2,7 @@
 #pragma once
 
 #include "product/vector/blocks.h"
+#include "product/vector/small_shapes.h"
 #include "product/vector/square.h"
 
 namespace oktm::vector_product {
@@ -56,6 +57,8 @@ struct MatrixVectorProducts {
 
     template <Kernel kind>
     void runAnySize(Slice slice) const {
+        if constexpr (kind == Kernel::contiguous && isBatch)
+            slice = multiplySmallPairs<use>(slice, dst, src1, rows(), columns(), src2);
         if constexpr (kind != Kernel::contiguous)
             forEachObject(slice, [&](Index i) {
                 multiplyInOrder(used<use>(view<kind>(src1, i, width1)), rows(), columns(), view<kind>(src2, i),

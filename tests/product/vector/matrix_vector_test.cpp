@@ -156,6 +156,17 @@ TEST(MatrixVector, EveryKindOfBlockHasItsLanes) {
                     expectProducts(function, {{.phase = phase}, 3}, rows, length);
 }
 
+TEST(MatrixVector, SmallShapesRoundAsTheirBlocksDo) {
+    for (const Function& function : functions(contiguousProducts))
+        for (int rows = 1; rows <= 5; ++rows)
+            for (int length = 1; length <= 6; ++length) {
+                for (const Scenario& scenario : {Scenario{dense, 20}, {padded, 21}})
+                    expectProducts(function, scenario, rows, length);
+                Call call(function, {dense, 3});
+                Product(call, rows, length, ones, negativeZeros).expectResults(call);
+            }
+}
+
 TEST(MatrixVector, LongSumsAlignTheirLanesFromAThreshold) {
     for (const Function& function : functions("Mul_[mt]a?va?_(32|64)f"))
         for (int sums = 2; sums <= 8; ++sums)
