@@ -77,7 +77,8 @@ struct Gaxpys {
 
     template <int N, Kernel kind>
     void runSquares(Slice slice) const {
-        if constexpr (kind == Kernel::contiguous && isFloat && sharesAddend && std::is_same_v<Layout, Standard>) {
+        if constexpr (N > 3 && kind == Kernel::contiguous && isFloat && sharesAddend &&
+                      std::is_same_v<Layout, Standard>) {
             if (slice.size() >= fewestAligned && areAligned(src2, dst)) {
                 switch (N) {
                 case 4: return q7_ownmGaxpy_mvav_32f_4x4(slice, dst, src1, src2, src3);
