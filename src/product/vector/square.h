@@ -16,8 +16,9 @@ namespace oktm::vector_product {
 /// Whether the rows of A are best multiplied as they lie, because its columns would be gathered anew for each object.
 /// That pays once a row fills 16 bytes.
 template <int N, Kernel kind, Use use, class A>
-inline constexpr bool goesByRows = (kind == Kernel::contiguous) && (use == Use::plain) &&
-                                   (isArray<A>)&&(N* elementSize<A> >= 16);
+constexpr bool goesByRows() {
+    return kind == Kernel::contiguous && use == Use::plain && isArray<A> && N * elementSize<A> >= 16;
+}
 
 /// column · x(k). For a column of two registers g++ would spread x(k) with three shuffles; the load does it for free.
 template <class T, int height>
@@ -47,7 +48,7 @@ auto band(const A& matrices) {
         return [=, columns = loadRows<N, height>(transposed(rowsOf(0)))](Index, const auto&... vectors) {
             return sumOfColumns(columns, vectors...);
         };
-    else if constexpr (goesByRows<N, kind, use, A>)
+    else if constexpr (goesByRows<N, kind, use, A>())
         return [=](Index i, const auto& x) {
             return shortDots<height, N, tree>(
                 [&](Index r) { return rowsOf(i).row(r); }, [&](Index) -> auto& { return x; });
@@ -61,9 +62,9 @@ auto band(const A& matrices) {
 template <int N, const Groupings& groupings, Kernel kind, Use use, class A>
 void multiplySquares(Slice slice, const auto& dst, const A& matrices, const auto&... vectors) {
     constexpr Grouping grouping = groupings[N];
-    constexpr int split = grouping.last != grouping.sum ? N - 1
-                          : goesByRows<N, kind, use, A> ? int{std::bit_floor(unsigned{N})}
-                                                        : N;
+    constexpr int split = grouping.last != grouping.sum   ? N - 1
+                          : goesByRows<N, kind, use, A>() ? int{std::bit_floor(unsigned{N})}
+                                                          : N;
     const auto upper = band<N, 0, split, grouping.sum, kind, use>(matrices);
     const auto multiply = [&](const auto&... vectorOf) {
         if constexpr (split == N) {
