@@ -22,6 +22,8 @@ constexpr SumTree pairedGrouping(int length) {
     return length == 2 ? "_01" : (registerLanes<T> == 8 ? grouped::asEightLanes : grouped::asFourLanes)[length].sum;
 }
 
+constexpr bool hasSquarePath(int height, int length) { return height == length && length >= 3; }
+
 /// Multiplies the pairs of a slice if A, as it is used, has 2 to 4 rows of 2 to 6 elements. Returns what is left.
 template <Use use, class T, class Layout>
 Slice multiplySmallPairs(Slice slice, const Vectors<T, Layout>& dst, const auto& matrices, Index height, Index length,
@@ -30,7 +32,7 @@ Slice multiplySmallPairs(Slice slice, const Vectors<T, Layout>& dst, const auto&
     const Slice pairs{slice.begin, slice.end - slice.size() % 2};
     withSizeIn<2, 4>(height, [&]<int M>(Size<M>) {
         withSizeIn<2, 6>(length, [&]<int N>(Size<N>) {
-            if constexpr (M != N || N == 2) {
+            if constexpr (!hasSquarePath(M, N)) {
                 const auto multiply = band<N, 0, M, pairedGrouping<T>(N), kind, use>(matrices);
                 const auto x = vectorsOf<N, kind>(vectors);
                 forEachObject(pairs, [&](Index i) { storeRow(view<kind>(dst, i), multiply(i, x(i))); });
