@@ -13,6 +13,7 @@ extern "C" {
 
 #include "oktm/core.h"
 #include "oktm/geometry.h"
+#include "oktm/lu.h"
 #include "oktm/move.h"
 
 #include "oktm/elementwise.h"

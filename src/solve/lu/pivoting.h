@@ -1,0 +1,37 @@
+// The two inner loops of Gaussian elimination with partial pivoting.
+#pragma once
+
+#include "arith/row.h"
+
+#include <cmath>
+
+namespace oktm {
+
+/// The first of the positions begin … end − 1 whose candidate has the largest magnitude. A NaN at `begin` stays the
+/// choice, and a later one never becomes it. Pivots are as good as random, so this selects and does not branch.
+template <class Candidate>
+Index firstLargest(Index begin, Index end, const Candidate& candidate) {
+    Index choice = begin;
+    auto largest = std::abs(candidate(begin));
+    for (Index k = begin + 1; k < end; ++k) {
+        const auto magnitude = std::abs(candidate(k));
+        choice += (k - choice) & -Index{magnitude > largest};
+        largest = magnitude > largest ? magnitude : largest;
+    }
+    return choice;
+}
+
+/// row(c) −= factor · pivotRow(c) for c = begin … end − 1. Blocks are counted from the end, which stays where it is
+/// from one step of an elimination to the next: a load that straddled two recent stores would have to wait for both.
+template <class View>
+void subtractMultiple(const View& row, typename View::Element factor, const View& pivotRow, Index begin, Index end) {
+    constexpr int block = 4;
+    if constexpr (View::isContiguous)
+        for (; end - block >= begin; end -= block)
+            storeRow(row, loadRow<block>(row, end - block) - factor * loadRow<block>(pivotRow, end - block),
+                     end - block);
+    for (Index c = begin; c < end; ++c)
+        row(c) -= factor * pivotRow(c);
+}
+
+} // namespace oktm
