@@ -15,6 +15,7 @@ extern "C" {
 #include "oktm/geometry.h"
 #include "oktm/lu.h"
 #include "oktm/move.h"
+#include "oktm/norm.h"
 
 #include "oktm/elementwise.h"
 #include "oktm/matrix_product.h"
