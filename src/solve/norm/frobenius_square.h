@@ -17,13 +17,15 @@ struct SquaredGroup {
     static constexpr int order = N;
     using T = typename View::Element;
     using Value = Abreast<T, width>;
+    static constexpr int lanes = registerLanes<T>, pieceSize = lanes / 2;
+    static constexpr bool isPacked = std::is_same_v<View, PackedMatrix<T, N>>;
 
     std::array<View, width> matrices;
 
     /// The squares, numbered row after row, in one grouping.
     template <SumTree grouping>
     Value all() const {
-        if constexpr (std::is_same_v<View, PackedMatrix<T, N>>) {
+        if constexpr (isPacked) {
             return sum<grouping>([&](int k) {
                 const int first = pieceHolding(k, N * N);
                 return sumPieces<"0">([&](const View& a, int) { return a.address(0, first); })[k - first];
@@ -34,21 +36,20 @@ struct SquaredGroup {
         }
     }
 
-    template <SumTree down>
-    Value column(int c) const {
-        if constexpr (width == 1 || N == 3) {
-            const auto a = loadMatrices<N>(matrices);
-            return sum<down>([&](int r) { return square(a[r][c]); });
-        } else {
-            const int first = pieceHolding(c, N);
-            return sumPieces<down>([&](const View& a, int r) { return a.address(r, first); })[c - first];
-        }
-    }
-
     /// Each column in the grouping `down`, and the columns in the grouping `across`.
     template <SumTree down, SumTree across>
     Value byColumns() const {
-        return sum<across>([&](int c) { return column<down>(c); });
+        if constexpr (width == 1 || N == 3) {
+            const auto a = loadMatrices<N>(matrices);
+            return sum<across>([&](int c) { return sum<down>([&](int r) { return square(a[r][c]); }); });
+        } else if constexpr (N == pieceSize) {
+            const auto columns = sumPieces<down>([](const View& a, int r) { return a.address(r, 0); });
+            return sum<across>([&](int c) { return columns[c]; });
+        } else {
+            const auto columns = sumRows([](const auto& row) { return sum<down>(row); });
+            const auto lastColumns = sumPieces<down>([](const View& a, int r) { return a.address(r, N - pieceSize); });
+            return sum<across>([&](int c) { return c < lanes ? columns[c] : lastColumns[c - (N - pieceSize)]; });
+        }
     }
 
     /// Of doubles: the even columns, row after row, in one grouping, plus the odd columns in the same.
@@ -58,7 +59,38 @@ struct SquaredGroup {
         return halves[0] + halves[1];
     }
 
-    static constexpr int pieceSize = registerLanes<T> / 2;
+    /// The lanes of add(row) for each matrix, where row(r) is a whole register of the squares that begin row r.
+    /// Loads are what limits orders 5 and 6, and this takes the fewest.
+    SmallVector<Value, lanes> sumRows(const auto& add) const {
+        const auto sums = arrayOf<width>([&](Index l) {
+            return add([&](int r) { return square(leadingElements(matrices[l], r)); });
+        });
+        if constexpr (width == 1) {
+            return arrayOf<lanes>([&](Index j) { return sums[0][j]; });
+        } else {
+            const auto halves = [&](auto half) {
+                return sorted(arrayOf<pieceSize>([&](Index l) {
+                    return Value{simd::join(half(sums[l].head), half(sums[l + pieceSize].head)), {}};
+                }));
+            };
+            const auto low = halves([](auto x) { return simd::lowHalf(x); });
+            const auto high = halves([](auto x) { return simd::highHalf(x); });
+            return arrayOf<lanes>([&](Index j) { return j < pieceSize ? low[j] : high[j - pieceSize]; });
+        }
+    }
+
+    /// A row that is shorter than a register runs on into the next one if there is no gap.
+    static Row<T, lanes> leadingElements(const View& a, int r) {
+        if (isPacked && r < N - 1)
+            return Row<T, lanes>::load(a.address(r, 0));
+        return {simd::load<std::min(N, lanes)>(a.address(r, 0)), {}};
+    }
+
+    /// From the pieces of matrices l and l + pieceSize in register l, to element j of all pieces in register j.
+    static SmallVector<Value, pieceSize> sorted(SmallVector<Value, pieceSize> pieces) {
+        std::apply([](auto&... rows) { simd::transposeHalves(rows.head...); }, pieces);
+        return pieces;
+    }
 
     /// Where the piece with element k of a run begins. The last piece overlaps its neighbour, to end with the run.
     static int pieceHolding(int k, int length) { return std::min(k - k % pieceSize, length - pieceSize); }
@@ -72,16 +104,14 @@ struct SquaredGroup {
                 sum<grouping>([&](int k) { return square(Row<T, pieceSize>::load(address(matrices[0], k))); });
             return arrayOf<pieceSize>([&](Index j) { return sums[j]; });
         } else {
-            auto sums = arrayOf<pieceSize>([&](Index l) {
+            return sorted(arrayOf<pieceSize>([&](Index l) {
                 return sum<grouping>([&](int k) {
                     const auto piece = [&](Index object) {
                         return simd::load<pieceSize>(address(matrices[object], k));
                     };
                     return square(Value{simd::join(piece(l), piece(l + pieceSize)), {}});
                 });
-            });
-            std::apply([](auto&... rows) { simd::transposeHalves(rows.head...); }, sums);
-            return sums;
+            }));
         }
     }
 };
@@ -124,17 +154,22 @@ auto floatRunSum(const Q& q) {
         return q.template byColumns<"(01)(23)", "(01)(23)">();
 }
 
-/// Single-precision arrays of order 6, by whether all their rows start at multiples of 16 bytes.
+/// Single-precision arrays of order 6, by whether all their rows start at multiples of 16 bytes. Sums 0 to 3 are those
+/// columns. Columns 4 and 5 add their even and their odd rows apart, and make either two sums or four.
 template <bool rowsAligned>
 auto floatOrder6Sum(const auto& q) {
-    const auto even = [&](int c) { return q.template column<"024">(c); };
-    const auto odd = [&](int c) { return q.template column<"135">(c); };
-    if constexpr (rowsAligned) {
-        return q.template byColumns<"(01)(23)(45)", "(02)(13)">() + ((even(4) + odd(4)) + (even(5) + odd(5)));
-    } else {
-        const auto g = [&](int c) { return q.template column<"(015)(234)">(c); };
-        return ((g(0) + even(4)) + (g(2) + odd(4))) + ((g(1) + even(5)) + (g(3) + odd(5)));
-    }
+    const auto sums = q.sumRows([](const auto& row) -> Row<float, 8> {
+        constexpr int highHalf = 0xF0;
+        const __m256 even = sum<"024">(row).head, odd = sum<"135">(row).head;
+        if constexpr (rowsAligned) {
+            return {_mm256_blend_ps(sum<"(01)(23)(45)">(row).head, even + odd, highHalf), {}};
+        } else {
+            const __m256 evenThenOdd = _mm256_shuffle_ps(even, odd, _MM_SHUFFLE(1, 0, 1, 0));
+            return {_mm256_blend_ps(sum<"(015)(234)">(row).head, evenThenOdd, highHalf), {}};
+        }
+    });
+    constexpr SumTree across = rowsAligned ? "(02)(13)(45)" : "((04)(26))((15)(37))";
+    return sum<across>([&](int k) { return sums[k]; });
 }
 
 /// Contiguous double-precision arrays. At order 3 this is for whole pairs of objects.
