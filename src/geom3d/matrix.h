@@ -35,16 +35,15 @@ inline float determinant(const Mat4& m) {
 }
 
 /// `det` may be null. A singular matrix gives it 0 and leaves `dst` alone.
-OKTM_KERNEL inline OktResult q7_own3doktmInvert_m_32f_4x4(DenseMatrix<const float> src, float* det,
-                                                          DenseMatrix<float> dst) {
-    const OktResult status = invert4x4(src, dst, det);
+OKTM_KERNEL inline OktResult q7_own3doktmInvert_m_32f_4x4(const float* src, float* det, float* dst) {
+    const OktResult status = q7_ownoktmInvert_m_32f_4x4(denseMatrix(src, 4), denseMatrix(dst, 4), det);
     if (status != oktStatusOk && det != nullptr)
         store(det, 0.0F);
     return status;
 }
 
 inline OktResult invert(const float* src, float* det, float* dst) {
-    return q7_own3doktmInvert_m_32f_4x4(denseMatrix(src, 4), det, denseMatrix(dst, 4));
+    return q7_own3doktmInvert_m_32f_4x4(src, det, dst);
 }
 
 } // namespace oktm::geom3d

@@ -43,6 +43,9 @@ Row<float, N> expandAlongColumn(const Row<float, N>& column, const Row<float, N>
 }
 
 template <class T>
+inline constexpr T tolerance4x4 = (std::is_same_v<T, float> ? 1 : 2) * singularityTolerance<T>(4);
+
+template <class T>
 struct Adjugate4x4 {
     Rows<T, 4> rows;
     T determinant;
@@ -90,18 +93,39 @@ inline Adjugate4x4<double> adjugate4x4(const DenseMatrix<const double>& a) {
 /// Inverts `src` into `dst`, which may overlap it, and gives the determinant to a caller that asks for it. A matrix
 /// whose determinant is below 2^-119 (float) or 2^-1014 (double), or has overflowed, is singular: nothing is written.
 template <class T>
-OktResult invert4x4(const DenseMatrix<const T>& src, const DenseMatrix<T>& dst, T* determinant = nullptr) {
-    constexpr bool isFloat = std::is_same_v<T, float>;
-    constexpr T tolerance = (isFloat ? 1 : 2) * singularityTolerance<T>(4);
+[[gnu::cold, gnu::noinline]] OktResult invertAny4x4(DenseMatrix<const T> src, DenseMatrix<T> dst, T* determinant) {
     const Adjugate4x4<T> adjugate = adjugate4x4(src);
-    if (isSingular(adjugate.determinant, tolerance, src, 4))
+    if (isSingular(adjugate.determinant, tolerance4x4<T>, src, 4))
         return oktStatusSingular;
     if (determinant != nullptr)
         elementAt(determinant) = adjugate.determinant;
-    if constexpr (isFloat)
+    if constexpr (std::is_same_v<T, float>)
         storeRows(dst, adjugate.times(quickReciprocal(adjugate.determinant)));
     else
         storeRows(dst, adjugate.times(1 / adjugate.determinant));
+    return oktStatusOk;
+}
+
+// The same for the usual determinants. The others start afresh, so that nothing need be saved across a call.
+
+inline OktResult q7_ownoktmInvert_m_32f_4x4(const DenseMatrix<const float>& src, const DenseMatrix<float>& dst,
+                                            float* determinant = nullptr) {
+    const auto columns = loadRows<4>(transposed(src)), adjugate = adjugateOfColumns<4>(columns);
+    const Row<float, 4> determinants = expandAlongColumn(columns[0], adjugate[0]);
+    if (!suitsSquaredEstimate(determinants[0])) [[unlikely]]
+        return invertAny4x4(src, dst, determinant);
+    if (determinant != nullptr)
+        elementAt(determinant) = determinants[0];
+    const Row<float, 4> reciprocals{refinedReciprocalBySquare(determinants.head), {}};
+    repeat(Size<4>{}, [&](Index r) { storeRow(dst.row(r), adjugate[r] * reciprocals); });
+    return oktStatusOk;
+}
+
+inline OktResult q7_ownoktmInvert_m_64f_4x4(const DenseMatrix<const double>& src, const DenseMatrix<double>& dst) {
+    const Adjugate4x4<double> adjugate = adjugate4x4(src);
+    if (!std::isfinite(adjugate.determinant) || std::abs(adjugate.determinant) < tolerance4x4<double>) [[unlikely]]
+        return invertAny4x4<double>(src, dst, nullptr);
+    storeRows(dst, adjugate.times(1 / adjugate.determinant));
     return oktStatusOk;
 }
 

@@ -49,7 +49,7 @@ struct Inversions {
             else if constexpr (N == 4 && isFloat && inArray)
                 return invertInPairs(slice);
             else if constexpr (N == 4)
-                return invertEach<kind>(slice, [](const auto& a, const auto& d) { return invert4x4(a, d); });
+                return invertEach<kind>(slice, [](const auto& a, const auto& d) { if constexpr (isFloat) return q7_ownoktmInvert_m_32f_4x4(a, d); else return q7_ownoktmInvert_m_64f_4x4(a,d); });
             else if constexpr (isFloat)
                 return invertEach<kind>(slice, [&](const auto& a, const auto& d) { return invertBySchur(n, a, d); });
             else
@@ -108,7 +108,7 @@ struct Inversions {
                 const bool leadsPair = (i - slice.begin) % 2 == 0 && i + 1 < slice.end;
                 if (leadsPair && pairsFailTogether() && isSingular4x4(view<kind>(src, i + 1, 4)))
                     return oktStatusSingular;
-                return invert4x4(view<kind>(src, i, 4), view<kind>(dst, i, 4));
+                return q7_ownoktmInvert_m_32f_4x4(view<kind>(src, i, 4), view<kind>(dst, i, 4));
             });
     }
 };

@@ -4,7 +4,9 @@
 #include "arith/estimate.h"
 #include "solve/determinant/tolerance.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace oktm {
 
@@ -34,10 +36,15 @@ bool isSingular(T determinant, T tolerance, const auto& a, Index n) {
 /// Between the reciprocal of this and this, the square of a reciprocal estimate stays in range.
 inline constexpr float squaredEstimateLimit = 0x1p63F;
 
+/// Whether x is such a number: then it is also finite, and above every tolerance.
+inline bool suitsSquaredEstimate(float x) {
+    const auto bits = [](float y) { return std::bit_cast<std::uint32_t>(y) << 1; }; // in the order of the magnitudes
+    return bits(x) - bits(1 / squaredEstimateLimit) <= bits(squaredEstimateLimit) - bits(1 / squaredEstimateLimit);
+}
+
 /// 1/x to about 22 bits, as orders 4 to 6 form it. Where the refinement would overflow or underflow, it divides.
 inline float quickReciprocal(float x) {
-    const float magnitude = std::abs(x);
-    if ((magnitude < 1 / squaredEstimateLimit || magnitude > squaredEstimateLimit) && std::isfinite(x)) [[unlikely]]
+    if (!suitsSquaredEstimate(x) && std::isfinite(x)) [[unlikely]]
         return 1 / x;
     return refinedReciprocalBySquare(x);
 }
