@@ -46,12 +46,11 @@ struct Determinants {
                     results(i) = generalDeterminant<inArray>(view<kind>(src, i, n), n, elimination);
                 });
             } else {
-                return forEachGroup < inArray
-                           ? registerLanes<T>
-                           : 1 > (slice, [&](auto group) {
-                                 storeResults(result, group,
-                                              smallDeterminant<N, kind>(loadMatrices<N>(views<kind>(src, group, N))));
-                             });
+                constexpr int width = inArray ? registerLanes<T> : 1;
+                return forEachGroup<width>(slice, [&](auto group) {
+                    const auto a = loadMatrices<N>(views<kind>(src, group, N));
+                    storeResults(result, group, smallDeterminant<N, kind>(a));
+                });
             }
         });
     }

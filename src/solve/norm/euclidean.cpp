@@ -67,8 +67,10 @@ struct EuclideanNorms {
                 const Runs runs(slice, 4);
                 shortNorms<kind, N, inRunsOfFour>(runs.whole);
                 return shortNorms<kind, N, afterRunsOfFour, 1>(runs.rest);
+            } else if constexpr (isFloat) {
+                return shortNorms<kind, N, pairwise>(slice);
             } else {
-                return shortNorms < kind, N, isFloat ? pairwise : evenOdd > (slice);
+                return shortNorms<kind, N, evenOdd>(slice);
             }
         });
     }

@@ -130,13 +130,12 @@ struct FrobeniusNorms {
         constexpr SumTree dense = W == 4 && isContiguous && isFloat                          ? "(01)(23)s"
                                   : W == 4 && !isContiguous && !isFloat && hasObjectPointers ? "3s012"
                                                                                              : inBlock;
-        return storeNorms < isContiguous ? lanes
-                                         : 1 > (result, slice, [&, denseRows = shape().denseRows](auto group) {
-                                               const auto matrices = views<kind>(src, group, W);
-                                               return denseRows
-                                                          ? sumByRows<W, dense, blockRows, inBlock>(matrices, height)
-                                                          : sumByRows<W, separate, blockRows>(matrices, height);
-                                           });
+        constexpr int groupWidth = isContiguous ? lanes : 1;
+        return storeNorms<groupWidth>(result, slice, [&, denseRows = shape().denseRows](auto group) {
+            const auto matrices = views<kind>(src, group, W);
+            return denseRows ? sumByRows<W, dense, blockRows, inBlock>(matrices, height)
+                             : sumByRows<W, separate, blockRows>(matrices, height);
+        });
     }
 
     MatrixShape shape() const { return {width, height, src.rowStride == Index{src.elementStride} * width}; }

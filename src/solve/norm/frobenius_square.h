@@ -62,9 +62,8 @@ struct SquaredGroup {
     /// The lanes of add(row) for each matrix, where row(r) is a whole register of the squares that begin row r.
     /// Loads are what limits orders 5 and 6, and this takes the fewest.
     SmallVector<Value, lanes> sumRows(const auto& add) const {
-        const auto sums = arrayOf<width>([&](Index l) {
-            return add([&](int r) { return square(leadingElements(matrices[l], r)); });
-        });
+        const auto sums = arrayOf<width>(
+            [&](Index l) { return add([&](int r) { return square(leadingElements(matrices[l], r)); }); });
         if constexpr (width == 1) {
             return arrayOf<lanes>([&](Index j) { return sums[0][j]; });
         } else {
