@@ -1,9 +1,19 @@
 #include "solve/lu/decomposition.h"
 
 #include "frame/group.h"
+#include "solve/named_instance.h"
 
 namespace oktm {
 namespace {
+
+// clang-format off
+OKTM_NAMED_INSTANCE(q7_ownoktmLUDecomp_m_32f_S_com,  decomposeGeneral, DenseMatrix<const float>);
+OKTM_NAMED_INSTANCE(q7_ownoktmLUDecomp_m_32f_S2_com, decomposeGeneral, MatrixView<const float>);
+OKTM_NAMED_INSTANCE(q7_ownoktmLUDecomp_m_32f_P_com,  decomposeGeneral, TableMatrixView<const float>);
+OKTM_NAMED_INSTANCE(q7_ownoktmLUDecomp_m_64f_S_com,  decomposeGeneral, DenseMatrix<const double>);
+OKTM_NAMED_INSTANCE(q7_ownoktmLUDecomp_m_64f_S2_com, decomposeGeneral, MatrixView<const double>);
+OKTM_NAMED_INSTANCE(q7_ownoktmLUDecomp_m_64f_P_com,  decomposeGeneral, TableMatrixView<const double>);
+// clang-format on
 
 template <template <class, class> class Shape, class T, class Layout>
 struct Decompositions {
@@ -25,7 +35,10 @@ struct Decompositions {
         return withSize(order, [&]<int N>(Size<N> n) {
             const auto pivots = [&](Index i) { return denseVector(pivotIndex).from(i * n); };
             const auto alone = [&](Index i) {
-                return decompose<kind>(n, view<kind>(src, i, n), pivots(i), view<kind>(dst, i, n));
+                if constexpr (N == anySize)
+                    return decomposeGeneralKernel(view<kind>(src, i, n), pivots(i), view<kind>(dst, i, n), Index{n});
+                else
+                    return decomposeSmall<kind>(n, view<kind>(src, i, n), pivots(i), view<kind>(dst, i, n));
             };
             const auto together = [&](auto group) {
                 return decomposeAbreast<N>(views<kind>(src, group, N), pivots(group.first), views<kind>(dst, group, N));

@@ -62,20 +62,16 @@ struct SmallDecomposition {
         return choice;
     }
 
+    /// Exchanges row k with the chosen one, from column k on, and with `record` their numbers too.
     template <int k, bool record>
     void exchangeRows(const Value& choice) {
         OKTM_UNROLL
         for (int i = k + 1; i < N; ++i) {
             const auto isChosen = choice == filledWith<Value>(i);
-            const auto exchange = [&](Value& x, Value& y) {
-                const Value oldX = x;
-                x = select(isChosen, y, x);
-                y = select(isChosen, oldX, y);
-            };
             if (width > 1 || any(isChosen)) {
-                repeat(Size<N - k>{}, [&](Index c) { exchange(a[k][k + c], a[i][k + c]); });
+                repeat(Size<N - k>{}, [&](Index c) { exchangeWhere(isChosen, a[k][k + c], a[i][k + c]); });
                 if constexpr (record)
-                    exchange(p[k], p[i]);
+                    exchangeWhere(isChosen, p[k], p[i]);
             }
         }
     }
@@ -95,7 +91,7 @@ struct SmallDecomposition {
 
 /// After a failure `dst` has the rows whose pivots passed, or with element pointers none.
 template <Kernel kind, int N, class Source, class Destination>
-OktResult decompose(Size<N> n, const Source& src, DenseVector<int> pivotIndex, const Destination& dst) {
+OktResult decomposeSmall(Size<N> n, const Source& src, DenseVector<int> pivotIndex, const Destination& dst) {
     SmallDecomposition<typename Source::Element, N, 1> lu;
     lu.a = loadMatrices<N>(std::array{src});
     const int passed = lu.run();
@@ -138,8 +134,8 @@ void copyRow(const Source& from, const Destination& to, Index length) {
 }
 
 /// Any other order, in `dst`. The threshold is far higher here, and a failing step leaves no trace.
-template <Kernel kind, class Source, class Destination>
-OKTM_KERNEL OktResult decompose(Size<anySize> n, const Source src, DenseVector<int> p, const Destination a) {
+template <class Source, class Destination>
+OktResult decomposeGeneral(const Source& src, DenseVector<int> p, const Destination& a, Index n) {
     using T = typename Source::Element;
     for (Index r = 0; r < n; ++r) {
         copyRow(src.row(r), a.row(r), n);

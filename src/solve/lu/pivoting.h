@@ -1,7 +1,7 @@
-// The two inner loops of Gaussian elimination with partial pivoting.
+// The inner steps of Gaussian elimination with partial pivoting.
 #pragma once
 
-#include "arith/row.h"
+#include "arith/lanewise.h"
 
 #include <cmath>
 
@@ -19,6 +19,14 @@ Index firstLargest(Index begin, Index end, const Candidate& candidate) {
         largest = magnitude > largest ? magnitude : largest;
     }
     return choice;
+}
+
+/// The exchange of objects abreast, each of which has its own pivot.
+template <class Value>
+void exchangeWhere(const auto& condition, Value& x, Value& y) {
+    const Value oldX = x;
+    x = select(condition, y, x);
+    y = select(condition, oldX, y);
 }
 
 /// row(c) −= factor · pivotRow(c) for c = begin … end − 1. Blocks are counted from the end, which stays where it is
