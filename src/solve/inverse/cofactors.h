@@ -6,6 +6,7 @@
 
 #include "arith/lanewise.h"
 #include "arith/sum.h"
+#include "arith/term_order.h"
 #include "frame/entry.h"
 #include "solve/determinant/minors.h"
 #include "solve/inverse/reciprocal.h"
@@ -28,8 +29,8 @@ struct CyclicForm {
             const int r = k / 3, c = k % 3;
             adjugate[c][r] = at(r + 1, c + 1) * at(r + 2, c + 2) - at(r + 1, c + 2) * at(r + 2, c + 1);
         }
-        determinant =
-            sum < isFloat ? SumTree("120") : SumTree("021") > ([&](int r) { return a[r][0] * adjugate[0][r]; });
+        constexpr SumTree grouping = isFloat ? "120" : "021";
+        determinant = sum<grouping>([&](int r) { return a[r][0] * adjugate[0][r]; });
     }
 
     Value reciprocal() const {
@@ -58,14 +59,11 @@ struct CyclicForm {
     }
 };
 
-enum class Accumulation { ascending, descending, lastFirst };
-
-template <Accumulation order, int K>
+/// term(0) + … + term(K − 1), taken in the given order.
+template <TermOrder order, int K>
 auto addTerms(const auto& term) {
     return orderedSum<K>([&](int t) {
-        return term(order == Accumulation::ascending    ? t
-                    : order == Accumulation::descending ? K - 1 - t
-                                                        : (t + K - 1) % K);
+        return term(order == TermOrder::ascending ? t : order == TermOrder::descending ? K - 1 - t : (t + K - 1) % K);
     });
 }
 
@@ -83,13 +81,13 @@ SmallMatrix<Value, N> complementaryMinors(const SmallMatrix<Value, N>& a) {
         return expand<Side::before>(known, column(c).values, []<int K>(const Choice<K>& rows, const auto& term) {
             if constexpr (lastRowFirst && K == 3)
                 if (rows.position[K - 1] == N - 1)
-                    return addTerms<Accumulation::lastFirst, K>(term);
-            return addTerms<Accumulation::ascending, K>(term);
+                    return addTerms<TermOrder::lastFirst, K>(term);
+            return addTerms<TermOrder::ascending, K>(term);
         });
     };
     const auto after = [&](const auto& known, int c) {
         return expand<Side::after>(known, column(c).values, []<int K>(const Choice<K>&, const auto& term) {
-            return addTerms<Accumulation::descending, K>(term);
+            return addTerms<TermOrder::descending, K>(term);
         });
     };
     const auto row = [](const Minors<Value, N, N - 1>& minors) {
@@ -133,9 +131,9 @@ enum class Sharing {
 template <Sharing sharing, int N, class T, class Value>
 struct SharedMinorForm {
     static constexpr T tolerance = singularityTolerance<T>(N);
-    static constexpr Accumulation determinantOrder = sharing == Sharing::contiguous       ? Accumulation::descending
-                                                     : sharing == Sharing::array && N > 3 ? Accumulation::lastFirst
-                                                                                          : Accumulation::ascending;
+    static constexpr TermOrder determinantOrder = sharing == Sharing::contiguous       ? TermOrder::descending
+                                                  : sharing == Sharing::array && N > 3 ? TermOrder::lastFirst
+                                                                                       : TermOrder::ascending;
     SmallMatrix<Value, N> minors;
     Value determinant;
 
@@ -201,6 +199,19 @@ bool invertByCofactors(const std::array<Source, width>& src, const std::array<De
     }
     storeMatrices(dst, form.inverse());
     return true;
+}
+
+// clang-format off
+bool q7_ownoktmInvert_m_32f_3x3(const auto& src, const auto& dst) { return invertByCofactors<Cyclic>(src, dst); }
+bool q7_ownoktmInvert_m_64f_3x3(const auto& src, const auto& dst) { return invertByCofactors<Cyclic>(src, dst); }
+// clang-format on
+
+bool q7_ownoktmInvert_m_64f_5x5_PX(const auto& src, const auto& dst) {
+    return invertByCofactors<SharedMinors<Sharing::contiguous, 5>>(src, dst);
+}
+
+bool q7_ownoktmInvert_m_64f_6x6_PX(const auto& src, const auto& dst) {
+    return invertByCofactors<SharedMinors<Sharing::contiguous, 6>>(src, dst);
 }
 
 } // namespace oktm

@@ -4,6 +4,7 @@
 
 #include "solve/determinant/elimination.h"
 #include "solve/inverse/reciprocal.h"
+#include "solve/named_instance.h"
 
 namespace oktm {
 
@@ -23,9 +24,9 @@ OktResult invertNumber(const Source& src, const Destination& dst) {
 enum class FinalTest { determinant, lastElement };
 
 /// The source is read again for every cofactor, so `dst` must not overlap it.
-template <FinalTest test, class Source, class Destination, class T>
-OKTM_KERNEL OktResult invertByMinors(const Source src, const Destination dst, Index n,
-                                     const Elimination<T> elimination) {
+template <class Source, class Destination, class T>
+OktResult invertByMinors(const Source& src, const Destination& dst, Index n, const Elimination<T>& elimination,
+                         FinalTest test) {
     elimination.load(src, n);
     const Eliminated<T> whole = eliminate<Multiplier::byReciprocal>(elimination, n);
     const T determinant = whole.determinant();
@@ -46,5 +47,14 @@ OKTM_KERNEL OktResult invertByMinors(const Source src, const Destination dst, In
     }
     return oktStatusOk;
 }
+
+// clang-format off
+OKTM_NAMED_INSTANCE(q7_ownoktmInvert_m_32f_com,    invertByMinors, DenseMatrix<const float>);
+OKTM_NAMED_INSTANCE(q7_ownoktmInvert_m_32f_S2_com, invertByMinors, MatrixView<const float>);
+OKTM_NAMED_INSTANCE(q7_ownoktmInvert_m_32f_P_com,  invertByMinors, TableMatrixView<const float>);
+OKTM_NAMED_INSTANCE(q7_ownoktmInvert_m_64f_com,    invertByMinors, DenseMatrix<const double>);
+OKTM_NAMED_INSTANCE(q7_ownoktmInvert_m_64f_S2_com, invertByMinors, MatrixView<const double>);
+OKTM_NAMED_INSTANCE(q7_ownoktmInvert_m_64f_P_com,  invertByMinors, TableMatrixView<const double>);
+// clang-format on
 
 } // namespace oktm

@@ -20,12 +20,12 @@ Row<float, N> partners(const Row<float, N>& x) {
         return {_mm256_permute_ps(x.head, pattern), {}};
 }
 
-/// The rows of the adjugate, from the columns `a` of a matrix: of one matrix for N = 4, of two side by side for N = 8.
+/// The rows of the adjugate, from the columns `a` of a matrix: of one matrix, or of several side by side.
 ///
 /// The rows other than i are i XOR 1, i XOR 2 and i XOR 3. P(m, u, v) takes column m from the second of them, u from
 /// the first and v from the third; Q exchanges the first and the third. Six such products make a cofactor.
-template <int N>
-Rows<float, 4, N> adjugateOfColumns(const Rows<float, 4, N>& a) {
+template <class Column>
+std::array<Column, 4> adjugateOfColumns(const std::array<Column, 4>& a) {
     const auto pair = [&](int u, int v) { return partners<1>(a[u] * partners<2>(a[v])); };
     const auto P = [&](int m, int u, int v) { return partners<2>(a[m]) * pair(u, v); };
     const auto Q = [&](int m, int u, int v) { return partners<2>(a[m]) * partners<2>(pair(u, v)); };
@@ -36,8 +36,8 @@ Rows<float, 4, N> adjugateOfColumns(const Rows<float, 4, N>& a) {
 }
 
 /// (a00·C00 + a20·C20) + (a10·C10 + a30·C30), in all four lanes of each matrix.
-template <int N>
-Row<float, N> expandAlongColumn(const Row<float, N>& column, const Row<float, N>& cofactors) {
+template <class Column>
+Column expandAlongColumn(const Column& column, const Column& cofactors) {
     const auto terms = column * cofactors, halves = terms + partners<2>(terms);
     return halves + partners<1>(halves);
 }
@@ -55,13 +55,9 @@ struct Adjugate4x4 {
     }
 };
 
-inline Adjugate4x4<float> adjugate4x4(const Rows<float, 4>& columns) {
-    const auto rows = adjugateOfColumns<4>(columns);
-    return {rows, expandAlongColumn(columns[0], rows[0])[0]};
-}
-
 inline Adjugate4x4<float> adjugate4x4(const DenseMatrix<const float>& a) {
-    return adjugate4x4(loadRows<4>(transposed(a)));
+    const auto columns = loadRows<4>(transposed(a)), rows = adjugateOfColumns(columns);
+    return {rows, expandAlongColumn(columns[0], rows[0])[0]};
 }
 
 inline Adjugate4x4<double> adjugate4x4(const DenseMatrix<const double>& a) {
@@ -110,7 +106,7 @@ template <class T>
 
 inline OktResult q7_ownoktmInvert_m_32f_4x4(const DenseMatrix<const float>& src, const DenseMatrix<float>& dst,
                                             float* determinant = nullptr) {
-    const auto columns = loadRows<4>(transposed(src)), adjugate = adjugateOfColumns<4>(columns);
+    const auto columns = loadRows<4>(transposed(src)), adjugate = adjugateOfColumns(columns);
     const Row<float, 4> determinants = expandAlongColumn(columns[0], adjugate[0]);
     if (!suitsSquaredEstimate(determinants[0])) [[unlikely]]
         return invertAny4x4(src, dst, determinant);

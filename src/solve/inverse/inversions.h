@@ -42,18 +42,10 @@ struct Inversions {
         return withSize(order, [&]<int N>(Size<N> n) {
             if constexpr (N == anySize)
                 return invertGeneral<kind>(slice, n);
-            else if constexpr (kind != Kernel::contiguous || (N == 3 && isStandardFloatArray))
-                return invertAbreast<kind, SharedMinors<inArray ? Sharing::array : Sharing::single, N>>(slice);
-            else if constexpr (N == 3)
-                return invertAbreast<kind, Cyclic>(slice);
-            else if constexpr (N == 4 && isFloat && inArray)
-                return invertInPairs(slice);
-            else if constexpr (N == 4)
-                return invertEach<kind>(slice, [](const auto& a, const auto& d) { if constexpr (isFloat) return q7_ownoktmInvert_m_32f_4x4(a, d); else return q7_ownoktmInvert_m_64f_4x4(a,d); });
-            else if constexpr (isFloat)
-                return invertEach<kind>(slice, [&](const auto& a, const auto& d) { return invertBySchur(n, a, d); });
+            else if constexpr (N == 4 && kind == Kernel::contiguous)
+                return invertContiguous4x4(slice);
             else
-                return invertAbreast<kind, SharedMinors<Sharing::contiguous, N>>(slice);
+                return invertAbreast<kind, N>(slice);
         });
     }
 
@@ -71,19 +63,48 @@ struct Inversions {
             inArray && kind == Kernel::scattered ? FinalTest::lastElement : FinalTest::determinant;
         const Elimination<T> elimination(workBuffer, n);
         return invertEach<kind>(
-            slice, [&](const auto& a, const auto& d) { return invertByMinors<test>(a, d, n, elimination); });
+            slice, [&](const auto& a, const auto& d) { return invertByMinorsKernel(a, d, n, elimination, test); });
     }
 
-    template <Kernel kind, class Method>
+    template <Kernel kind, int N>
     OktResult invertAbreast(Slice slice) const {
+        constexpr int width = inArray ? registerLanes<T> : 1;
         const auto attempt = [&](auto group) {
-            return invertByCofactors<Method>(views<kind>(src, group, Method::order),
-                                             views<kind>(dst, group, Method::order));
+            return invertGroup<kind, N>(views<kind>(src, group, N), views<kind>(dst, group, N));
         };
-        return forEachGroup < inArray ? registerLanes<T> : 1 > (slice, attempt, [&](Index i) {
-                                                               return attempt(Group<1>{i}) ? oktStatusOk
-                                                                                           : oktStatusSingular;
-                                                           });
+        return forEachGroup<width>(slice, attempt,
+                                   [&](Index i) { return attempt(groupAt<1>(i)) ? oktStatusOk : oktStatusSingular; });
+    }
+
+    /// One matrix fails if it is singular. Several fail, with nothing written, if one of them needs a closer look.
+    template <Kernel kind, int N>
+    static bool invertGroup(const auto& a, const auto& d) {
+        constexpr Sharing sharing = inArray ? Sharing::array : Sharing::single;
+        if constexpr (kind != Kernel::contiguous || (N == 3 && isStandardFloatArray))
+            return invertByCofactors<SharedMinors<sharing, N>>(a, d);
+        else if constexpr (isFloat && N == 3)
+            return q7_ownoktmInvert_m_32f_3x3(a, d);
+        else if constexpr (isFloat && N == 5)
+            return q7_ownoktmInvert_m_32f_5x5(a, d);
+        else if constexpr (isFloat)
+            return q7_ownoktmInvert_m_32f_6x6(a, d);
+        else if constexpr (N == 3)
+            return q7_ownoktmInvert_m_64f_3x3(a, d);
+        else if constexpr (N == 5)
+            return q7_ownoktmInvert_m_64f_5x5_PX(a, d);
+        else
+            return q7_ownoktmInvert_m_64f_6x6_PX(a, d);
+    }
+
+    OktResult invertContiguous4x4(Slice slice) const {
+        constexpr Kernel kind = Kernel::contiguous;
+        if constexpr (!isFloat)
+            return invertEach<kind>(slice,
+                                    [](const auto& a, const auto& d) { return q7_ownoktmInvert_m_64f_4x4(a, d); });
+        else if constexpr (inArray)
+            return invertInPairs(slice);
+        else
+            return q7_ownoktmInvert_m_32f_4x4(view<kind>(src, 0, 4), view<kind>(dst, 0, 4));
     }
 
     /// Whether the objects, counted from the start of the slice, form pairs that are written together or not at all.
@@ -102,14 +123,15 @@ struct Inversions {
 
     OktResult invertInPairs(Slice slice) const {
         constexpr Kernel kind = Kernel::contiguous;
-        return forEachGroup<2>(
-            slice, [&](auto pair) { return invert4x4Pair(views<kind>(src, pair, 4), views<kind>(dst, pair, 4)); },
-            [&](Index i) -> OktResult {
-                const bool leadsPair = (i - slice.begin) % 2 == 0 && i + 1 < slice.end;
-                if (leadsPair && pairsFailTogether() && isSingular4x4(view<kind>(src, i + 1, 4)))
-                    return oktStatusSingular;
-                return q7_ownoktmInvert_m_32f_4x4(view<kind>(src, i, 4), view<kind>(dst, i, 4));
-            });
+        const auto together = [&](auto pair) {
+            return q7_ownoktmInvert_m_32f_4x4_loop2(views<kind>(src, pair, 4), views<kind>(dst, pair, 4));
+        };
+        return forEachGroup<2>(slice, together, [&](Index i) -> OktResult {
+            const bool leadsPair = (i - slice.begin) % 2 == 0 && i + 1 < slice.end;
+            if (leadsPair && pairsFailTogether() && isSingular4x4(view<kind>(src, i + 1, 4)))
+                return oktStatusSingular;
+            return q7_ownoktmInvert_m_32f_4x4(view<kind>(src, i, 4), view<kind>(dst, i, 4));
+        });
     }
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arith/estimate.h"
+#include "arith/lanewise.h"
 #include "solve/determinant/tolerance.h"
 
 #include <bit>
@@ -42,11 +43,19 @@ inline bool suitsSquaredEstimate(float x) {
     return bits(x) - bits(1 / squaredEstimateLimit) <= bits(squaredEstimateLimit) - bits(1 / squaredEstimateLimit);
 }
 
+inline bool suitsSquaredEstimate(const Row<float, 8>& x) {
+    const Row<float, 8> size = magnitude(x);
+    return !any(size < 1 / squaredEstimateLimit || !(size <= squaredEstimateLimit));
+}
+
 /// 1/x to about 22 bits, as orders 4 to 6 form it. Where the refinement would overflow or underflow, it divides.
 inline float quickReciprocal(float x) {
     if (!suitsSquaredEstimate(x) && std::isfinite(x)) [[unlikely]]
         return 1 / x;
     return refinedReciprocalBySquare(x);
 }
+
+/// The same for numbers that all suit the estimate.
+inline Row<float, 8> quickReciprocal(const Row<float, 8>& x) { return {refinedReciprocalBySquare(x.head), {}}; }
 
 } // namespace oktm
