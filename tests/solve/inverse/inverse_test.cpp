@@ -211,7 +211,7 @@ TEST(Inversion, LeavesWorkingRowsAfterAFailureOfTheSchurForms) {
 
 TEST(Inversion, StopsOnlyTheSliceOfASingularMatrix) {
     for (const Function& f : functions("Invert_ma_.*"))
-        for (const int n : {1, 2, 3, 4})
+        for (const int n : {1, 2, 3, 4, 5, 6})
             expectStopAtSingular(f, n, [&](Call& call) { bindRest(call, n); });
 }
 
