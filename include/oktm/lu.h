@@ -15,7 +15,8 @@
  *                  has the rows whose pivots passed, or in the _P functions none; the others are untouched.
  *   other orders   At most the machine epsilon, whatever the scale of the matrix: 1e-8*I is singular in 32f at order
  *                  2, and regular at order 3. dst and pivotIndex hold the state before the failing step.
- * In place: dst may be src with the same geometry. At orders 3 to 6 a matrix may overlap its factor in any way.
+ * In place: dst may be src with the same geometry. At orders 3 to 6 a matrix may overlap its own factor in any
+ * way, but not the factor of another matrix.
  */
 OktResult oktmLUDecomp_m_32f(const float* src, int srcRowStride, int srcElementStride, int* pivotIndex, float* dst,
                              int dstRowStride, int dstElementStride, int order);
@@ -124,10 +125,11 @@ OktResult oktmLUBackSubst_mava_64f_P(const double* const* src1, int src1PointerO
  *   - contiguous 64f matrices of orders 3 and 4 are held against 2*tol;
  *   - contiguous 32f matrices of orders 5 and 6 test one or two pivots and the determinant of the remaining 4x4 block;
  *   - at order 2 and from order 7, oktmInvert_ma_*_P tests the last pivot (NaN fails) in place of the determinant,
- * which need only have a finite reciprocal. The destination of a singular matrix is untouched, except that contiguous
- * 32f matrices of orders 5 and 6 leave working values in its first one and two rows. oktmInvert_ma_32f takes 4x4
- * matrices in pairs if their rows are 16 bytes apart and 16-byte aligned, and leaves the partner of a singular one
- * untouched too.
+ *     which need only have a finite reciprocal. The other functions also reject a determinant equal to tol there.
+ *
+ * The destination of a singular matrix is untouched, except that contiguous 32f matrices of orders 5 and 6 leave
+ * working values in its first one and two rows. oktmInvert_ma_32f takes 4x4 matrices in pairs if their rows are 16
+ * bytes apart and 16-byte aligned, and leaves the partner of a singular one untouched too.
  *
  * Contiguous 32f matrices of orders 3 to 6 (but for order 3 in oktmInvert_ma_32f) use the processor's reciprocal
  * estimate, refined to about 22 bits; their last bits differ between processor models.
@@ -164,7 +166,7 @@ OktResult oktmInvert_ma_64f_P(const double* const* src, int srcPointerOffset, in
  * workBuffer: order*order elements and `order` ints. It is not used at orders 3 to 6, but must never be null.
  * Orders 3 to 6 are expanded by minors, with no threshold, and NaN spreads. Other orders are eliminated with partial
  * pivoting: a pivot below 2*order^3 times the smallest normal number gives zero, and so does NaN. That zero is +0 for a
- * single matrix and may be -0 in an array.
+ * single matrix. In an array it may be -0, or NaN if the last diagonal element is infinite.
  * result must overlap neither src nor workBuffer.
  */
 OktResult oktmDet_m_32f(const float* src, int srcRowStride, int srcElementStride, int order, float* workBuffer,
