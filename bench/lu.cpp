@@ -6,6 +6,17 @@
 namespace bench {
 namespace {
 
+/// One call of a function on single objects for each object of the batch.
+auto eachAlone(auto call) {
+    return [call] {
+        const auto local = call;
+        OktResult statuses = oktStatusOk;
+        for (int i = 0; i < batch; ++i)
+            statuses |= local(i);
+        return statuses;
+    };
+}
+
 // LAPACK gets each row-major matrix as its column-major transpose, which costs it nothing, and a copy to work in.
 template <class T, int N>
 void lapackFactor(const Fixed<T, N>& a, Fixed<T, N>& factor, int* pivots) {
@@ -38,14 +49,10 @@ void defineSolving(const std::string& name, const std::string& suffix = "") {
     const Contender lapack = loop("LAPACK", [=](int i) { lapackFactor<T, N>(a[i], factors[i], pivots[i].data()); });
     compare("LUDecomp_ma" + suffix, name, decompose, {lapack});
 
-    compare("LUDecomp_m" + suffix, name,
-            [=] {
-                OktResult status = oktStatusOk;
-                for (int i = 0; i < batch; ++i)
-                    status |= pick<T>(oktmLUDecomp_m_32f, oktmLUDecomp_m_64f)(
-                        a[i].data(), row, element, pivots[i].data(), factors[i].data(), row, element, N);
-                return status;
-            },
+    compare("LUDecomp_m" + suffix, name, eachAlone([=](int i) {
+                return pick<T>(oktmLUDecomp_m_32f, oktmLUDecomp_m_64f)(a[i].data(), row, element, pivots[i].data(),
+                                                                       factors[i].data(), row, element, N);
+            }),
             {lapack});
 
     const Array<T, N> one(1);
@@ -79,6 +86,12 @@ void defineInversion(const std::string& name, const std::string& suffix = "") {
                  pick<T>(LAPACKE_sgetri_work, LAPACKE_dgetri_work)(LAPACK_COL_MAJOR, N, inverse[i].data(), N, pivots,
                                                                    work.data(), N * N);
              })});
+    if constexpr (N <= 6)
+        compare("Invert_m", name, eachAlone([=](int i) {
+                    return pick<T>(oktmInvert_m_32f, oktmInvert_m_64f)(a[i].data(), row, element, work.data(),
+                                                                       inverse[i].data(), row, element, N);
+                }),
+                {eigen});
     if constexpr (N == 3 || N == 6) {
         compare("Invert_ma_L", name,
                 [=] {
@@ -124,6 +137,25 @@ void defineMeasures(const std::string& name, const std::string& suffix = "") {
                 {eigenNorm});
 }
 
+template <class T, int N>
+void defineTraceAndLength(const std::string& name) {
+    const Array<T, N> a;
+    const Array<T, N, 1> x;
+    const Array<T, 1> result;
+    compare("Trace_ma", name,
+            [=] {
+                return pick<T>(oktmTrace_ma_32f, oktmTrace_ma_64f)(a.data(), a.objectStride, a.rowStride,
+                                                                   a.elementStride, N, result.data(), batch);
+            },
+            {loop("Eigen", [=](int i) { result.data()[i] = a[i].trace(); })});
+    compare("L2Norm_va", name,
+            [=] {
+                return pick<T>(oktmL2Norm_va_32f, oktmL2Norm_va_64f)(x.data(), x.objectStride, x.elementStride,
+                                                                     result.data(), N, batch);
+            },
+            {loop("Eigen", [=](int i) { result.data()[i] = x[i].norm(); })});
+}
+
 } // namespace
 
 void define() {
@@ -131,6 +163,7 @@ void define() {
         defineSolving<T, N>(name);
         defineInversion<T, N>(name);
         defineMeasures<T, N>(name);
+        defineTraceAndLength<T, N>(name);
     });
     const std::string general = ", general path";
     defineSolving<double, 8>(caseName<double>(8), general);
