@@ -1,6 +1,7 @@
 // Four floats of a row or a column, for one matrix or for eight abreast, and what inversion does with them.
 #pragma once
 
+#include "arith/abreast.h"
 #include "arith/lanewise.h"
 #include "solve/inverse/inverse4x4.h"
 
