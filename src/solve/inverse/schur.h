@@ -176,11 +176,8 @@ SchurInverse<6, width> substituteBlocks(const SchurBlocks<6, width>& blocks, con
     const auto& top = blocks.top;
     const auto tColumns = transposedQuads(t);
     // start − top(r, first)·x(first) − … − top(r, 5)·x(5)
-    const auto subtractTerms = [&](auto start, int r, int first, const auto& x) {
-        OKTM_UNROLL
-        for (int k = 1; k < 6; ++k)
-            if (k >= first)
-                start = start - x[k] * top[r][k];
+    const auto subtractTerms = [&]<int first>(auto start, int r, Size<first>, const auto& x) {
+        repeat(Size<6 - first>{}, [&](Index k) { start = start - x[first + k] * top[r][first + k]; });
         return start;
     };
 
@@ -194,13 +191,13 @@ SchurInverse<6, width> substituteBlocks(const SchurBlocks<6, width>& blocks, con
         const Value unit0 = filledWith<Value>(c == 0), unit1 = filledWith<Value>(c == 1);
         auto& x = inverse.left[c];
         repeat(Size<4>{}, [&](Index i) { x[i + 2] = i % 2 == 0 ? evenRows[i] : oddRows[i]; });
-        x[1] = (subtractTerms(unit1, 1, 2, x) - l1 * unit0) * top[1][1];
-        x[0] = subtractTerms(unit0, 0, 1, x) * top[0][0];
+        x[1] = (subtractTerms(unit1, 1, Size<2>{}, x) - l1 * unit0) * top[1][1];
+        x[0] = subtractTerms(unit0, 0, Size<1>{}, x) * top[0][0];
     }
     auto& right = inverse.right;
     repeat(Size<4>{}, [&](Index i) { right[i + 2] = t[i]; });
-    right[1] = subtractTerms(right[2] * -top[1][2], 1, 3, right) * top[1][1];
-    right[0] = subtractTerms(right[1] * -top[0][1], 0, 2, right) * top[0][0];
+    right[1] = subtractTerms(right[2] * -top[1][2], 1, Size<3>{}, right) * top[1][1];
+    right[0] = subtractTerms(right[1] * -top[0][1], 0, Size<2>{}, right) * top[0][0];
     return inverse;
 }
 
