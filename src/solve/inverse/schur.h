@@ -27,15 +27,14 @@ using ColumnChoice = std::conditional_t<width == 1, int, Row<float, width>>;
 inline int exchanged(int k, int i, int j) { return k ^ ((i ^ j) & -int{(k == i) | (k == j)}); }
 
 /// Exchanges line k with the chosen one. Abreast, that is not before k.
-template <class Line, std::size_t N, class Choice>
-void exchangeLines(std::array<Line, N>& lines, int k, const Choice& choice) {
-    const std::array<Line, N> before = lines;
-    OKTM_UNROLL
-    for (int i = 0; i < int{N}; ++i) {
-        if constexpr (std::is_same_v<Choice, int>)
-            lines[i] = before[exchanged(i, k, choice)];
-        else if (i > k)
-            exchangeWhere(choice == filledWith<Choice>(i), lines[k], lines[i]);
+template <int k, class Line, std::size_t N, class Choice>
+void exchangeLines(std::array<Line, N>& lines, const Choice& choice) {
+    if constexpr (std::is_same_v<Choice, int>) {
+        const std::array<Line, N> before = lines;
+        repeat(Size<N>{}, [&](Index i) { lines[i] = before[exchanged(static_cast<int>(i), k, choice)]; });
+    } else {
+        repeat(Size<N - k - 1>{},
+               [&](Index i) { exchangeWhere(choice == filledWith<Choice>(k + 1 + i), lines[k], lines[k + 1 + i]); });
     }
 }
 
@@ -87,8 +86,8 @@ struct SchurBlocks {
         if constexpr (width == 1)
             if (std::abs(top[r][choice]) < tolerance) [[unlikely]]
                 return false;
-        exchangeLines(columns, r, choice);
-        repeat(Size<topRows>{}, [&](Index i) { exchangeLines(top[i], r, choice); });
+        exchangeLines<r>(columns, choice);
+        repeat(Size<topRows>{}, [&](Index i) { exchangeLines<r>(top[i], choice); });
         if (width > 1 && !suitsSquaredEstimate(top[r][r])) [[unlikely]]
             return false;
         top[r][r] = quickReciprocal(top[r][r]);
@@ -131,6 +130,12 @@ struct SchurInverse {
     SmallVector<SmallVector<Value, N>, leftColumns> left;
     SmallVector<Quad<width>, N> right;
 
+    template <int k>
+    void exchangeRows(const ColumnChoice<width>& choice) {
+        repeat(Size<leftColumns>{}, [&](Index c) { exchangeLines<k>(left[c], choice); });
+        exchangeLines<k>(right, choice);
+    }
+
     /// The columns were exchanged on the way in, so the rows are on the way out, the last exchange first.
     void store(const SchurDestinations<width>& dst, const SmallVector<ColumnChoice<width>, leftColumns>& pivots) {
         if constexpr (width == 1) {
@@ -142,11 +147,9 @@ struct SchurInverse {
                 storeRow(dst[0].row(r), right[source], leftColumns);
             }
         } else {
-            OKTM_UNROLL
-            for (int k = leftColumns - 1; k >= 0; --k) {
-                repeat(Size<leftColumns>{}, [&](Index c) { exchangeLines(left[c], k, pivots[k]); });
-                exchangeLines(right, k, pivots[k]);
-            }
+            if constexpr (leftColumns == 2)
+                exchangeRows<1>(pivots[1]);
+            exchangeRows<0>(pivots[0]);
             repeat(Size<N>{}, [&](Index r) {
                 const auto element = [&](Index c) { return c < leftColumns ? left[c][r] : right[r][c - leftColumns]; };
                 storeVectors(rowOfEach(dst, r), arrayOf<N>(element));
