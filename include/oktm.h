@@ -17,6 +17,7 @@ extern "C" {
 #include "oktm/move.h"
 #include "oktm/norm.h"
 
+#include "oktm/cholesky.h"
 #include "oktm/elementwise.h"
 #include "oktm/matrix_product.h"
 #include "oktm/vector_product.h"
