@@ -20,6 +20,7 @@ extern "C" {
 #include "oktm/cholesky.h"
 #include "oktm/elementwise.h"
 #include "oktm/qr.h"
+#include "oktm/symmetric_eigen.h"
 #include "oktm/vector_product.h"
 #include "oktm/matrix_product.h"
 #include "oktm/vector_product.h"

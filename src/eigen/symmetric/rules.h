@@ -1,0 +1,57 @@
+// The small ways in which the symmetric solvers differ. Each shows in the results, so each is kept as it is.
+#pragma once
+
+#include "frame/operand.h"
+
+#include <limits>
+
+namespace oktm::symmetric {
+
+/// The bound of every test. It is absolute: nothing is scaled by the size of the matrix.
+template <class T>
+inline constexpr T epsilon = std::numeric_limits<T>::epsilon();
+
+/// Where a solver that computes in single precision takes √(1 + g²) in double.
+enum class WideRoot { never, inQLSweeps, always };
+
+struct Rules {
+    bool hasVectors = false;
+    bool skipsSmallColumns = false;   ///< no reflection for a column x with ‖x‖² ≤ ε
+    bool skipsReducedColumns = false; ///< no reflection for a column x with |‖x‖ − x(0)| ≤ ε
+    bool rotatesByReciprocal = false; ///< one division for each rotation instead of two
+    bool sortsWhenSingular = false;
+    WideRoot wideRoot = WideRoot::never;
+    bool computesInDouble = false;   ///< on floats, rounding each result as it is stored
+    bool roundsRightProduct = false; ///< even so, the right pass of a reflection subtracts a rounded product
+};
+
+template <class T, bool onArrays>
+constexpr Rules eigenvalueRules(Kernel kind) {
+    if (onArrays)
+        return {.skipsSmallColumns = true, .skipsReducedColumns = true};
+    const bool contiguousFloat = std::is_same_v<T, float> && kind == Kernel::contiguous;
+    return {.wideRoot = contiguousFloat ? WideRoot::inQLSweeps : WideRoot::never};
+}
+
+template <class T, class Layout, bool onArrays>
+constexpr Rules eigenvectorRules(Kernel kind) {
+    constexpr bool isFloat = std::is_same_v<T, float>;
+    if (onArrays)
+        return {.hasVectors = true,
+                .skipsSmallColumns = true,
+                .skipsReducedColumns = true,
+                .rotatesByReciprocal = true,
+                .computesInDouble = isFloat,
+                .roundsRightProduct =
+                    isFloat && !(std::is_same_v<Layout, ObjectPointers> && kind == Kernel::contiguous)};
+    return {.hasVectors = true,
+            .skipsReducedColumns = true,
+            .sortsWhenSingular = !(isFloat && kind == Kernel::strided),
+            .wideRoot = isFloat ? WideRoot::always : WideRoot::never};
+}
+
+/// The type in which a solver computes.
+template <Rules rules, class T>
+using Working = std::conditional_t<rules.computesInDouble, double, T>;
+
+} // namespace oktm::symmetric
