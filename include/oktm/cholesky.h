@@ -9,6 +9,7 @@
  *
  * dst receives L below the diagonal and the RECIPROCALS 1/L(i, i) on it. In 32f these come from the processor's
  * estimate and one Newton step: they are good to about 22 bits, and their last bits depend on the processor model.
+ * For _P from order 9 on, the last bits can also depend on the address of the dst table modulo 32.
  * The upper triangles of src and dst are neither read nor written, and their _P table entries may be null.
  * In place: dst may be src.
  *

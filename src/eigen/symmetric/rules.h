@@ -36,14 +36,14 @@ constexpr Rules eigenvalueRules(Kernel kind) {
 template <class T, class Layout, bool onArrays>
 constexpr Rules eigenvectorRules(Kernel kind) {
     constexpr bool isFloat = std::is_same_v<T, float>;
+    const bool contiguousObjects = std::is_same_v<Layout, ObjectPointers> && kind == Kernel::contiguous;
     if (onArrays)
         return {.hasVectors = true,
                 .skipsSmallColumns = true,
                 .skipsReducedColumns = true,
                 .rotatesByReciprocal = true,
                 .computesInDouble = isFloat,
-                .roundsRightProduct =
-                    isFloat && !(std::is_same_v<Layout, ObjectPointers> && kind == Kernel::contiguous)};
+                .roundsRightProduct = isFloat && !contiguousObjects};
     return {.hasVectors = true,
             .skipsReducedColumns = true,
             .sortsWhenSingular = !(isFloat && kind == Kernel::strided),

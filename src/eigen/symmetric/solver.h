@@ -117,15 +117,12 @@ OktResult solveSlice(const Sources& src, const Vectors& vectors, T* eigenvalues,
         else
             return NoVectors{};
     };
-    return forEachGroup < isArray<Sources>
-               ? Convoy<T>::width
-               : 1 > (
-                         slice,
-                         [&](auto group) { return tryAbreast<rules, kind>(src, vectors, eigenvalues, n, group); },
-                         [&](Index i) {
-                             return solveAlone<rules>(view<kind>(src, i, n), vectorsOf(i),
-                                                      denseVector(eigenvalues + i * n), workBuffer, n);
-                         });
+    const auto together = [&](auto group) { return tryAbreast<rules, kind>(src, vectors, eigenvalues, n, group); };
+    const auto alone = [&](Index i) {
+        return solveAlone<rules>(view<kind>(src, i, n), vectorsOf(i), denseVector(eigenvalues + i * n), workBuffer, n);
+    };
+    constexpr int abreast = isArray<Sources> ? Convoy<T>::width : 1;
+    return forEachGroup<abreast>(slice, together, alone);
 }
 
 } // namespace oktm::symmetric

@@ -39,14 +39,13 @@ struct Solves {
 
     template <Kernel kind, int N>
     OktResult solveInRegisters(Slice slice) const {
-        return forEachGroup < manySides
-                   ? registerLanes<T>
-                   : 1 > (slice, [&](auto group) {
-                         auto x = loadVectors<N>(views<kind>(rhs, group));
-                         const auto l = loadMatrices<N, Portion::lowerTriangle>(views<kind>(src, group, N));
-                         solveSmall<N, backwardOrder<kind, N>()>(l, x);
-                         storeVectors(views<kind>(dst, group), x);
-                     });
+        constexpr int abreast = manySides ? registerLanes<T> : 1;
+        return forEachGroup<abreast>(slice, [&](auto group) {
+            auto x = loadVectors<N>(views<kind>(rhs, group));
+            const auto l = loadMatrices<N, Portion::lowerTriangle>(views<kind>(src, group, N));
+            solveSmall<N, backwardOrder<kind, N>()>(l, x);
+            storeVectors(views<kind>(dst, group), x);
+        });
     }
 
     template <Kernel kind>

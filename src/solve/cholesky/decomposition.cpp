@@ -9,6 +9,7 @@ using namespace cholesky;
 template <template <class, class> class Shape, class T, class Layout>
 struct Decompositions {
     static constexpr bool onArrays = isArray<Shape<T, Layout>>;
+    static constexpr int abreast = onArrays ? registerLanes<T> : 1;
 
     Shape<const T, Layout> src;
     Shape<T, Layout> dst;
@@ -41,10 +42,7 @@ struct Decompositions {
     }
 
     template <Kernel kind, int N>
-    OktResult factoriseOne(Index i) const {
-        if constexpr (N != anySize)
-            if (tryInRegisters<kind, N>(Group<1>{i})) [[likely]]
-                return oktStatusOk;
+    OktResult factoriseInMemory(Index i) const {
         const auto a = view<kind>(src, i, order);
         const auto l = view<kind>(dst, i, order);
         Index complete = 0;
@@ -58,11 +56,12 @@ struct Decompositions {
     template <Kernel kind>
     OktResult run(Slice slice) const {
         return withSize(order, [&]<int N>(Size<N>) {
-            return forEachGroup < (onArrays && N != anySize)
-                       ? registerLanes<T>
-                       : 1 > (
-                                 slice, [&](auto group) { return tryInRegisters<kind, N>(group); },
-                                 [&](Index i) { return factoriseOne<kind, N>(i); });
+            const auto inRegisters = [&](auto group) { return tryInRegisters<kind, N>(group); };
+            const auto inMemory = [&](Index i) { return factoriseInMemory<kind, N>(i); };
+            if constexpr (N == anySize)
+                return forEachObject(slice, inMemory);
+            else
+                return attemptEachGroup<abreast>(slice, inRegisters, inMemory);
         });
     }
 };

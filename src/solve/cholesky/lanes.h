@@ -7,16 +7,15 @@
 namespace oktm::cholesky {
 
 // clang-format off
-//                                                   contiguous  strided    scattered
-/// The factorisation, and the forward pass for a single vector.
-inline constexpr KernelTable<Lanes> rowLanes         {{{8, 2},   {8},       {8}},
-                                                      {{4, 4},   {2, 2, 8}, {4, 2, 16}}};
-/// The backward pass for a single vector.
-inline constexpr KernelTable<Lanes> columnLanes      {{{8, 2},   {8},       {8}},
-                                                      {{4, 4},   {2, 2, 8}, {2, 2, 8}}};
+// The factorisation and the forward pass.         contiguous   strided      scattered
+inline constexpr KernelTable<Lanes> rowLanes     {{{8, 2},      {8},         {8}},
+                                                  {{4, 4},      {2, 2, 8},   {4, 2, 16}}};
+// The backward pass.
+inline constexpr KernelTable<Lanes> columnLanes  {{{8, 2},      {8},         {8}},
+                                                  {{4, 4},      {2, 2, 8},   {2, 2, 8}}};
 // clang-format on
 
-/// Both passes for arrays of strided vectors: two running values. Other arrays sum as single vectors do.
+/// Arrays of strided vectors depart from the tables: both their passes keep two running values.
 inline constexpr Lanes stridedArrayLanes{2};
 
 /// start − x(0)·y(0) − … − x(length − 1)·y(length − 1)

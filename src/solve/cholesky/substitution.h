@@ -35,14 +35,13 @@ OKTM_KERNEL void solve(Factor l, RightSide b, Solution x, Index n) {
     for (Index i = 0; i < n; ++i)
         x(i) = subtractProducts<forward>(b(i), l.row(i), x, i, alignmentHeadOf(x)) * l(i, i);
     for (Index i = n - 1; i >= 0; --i) {
-        const Index terms = n - 1 - i;
-        if constexpr (Solution::isContiguous) {
-            const auto known = x.from(i + 1);
-            x(i) = subtractProducts<backward>(x(i), l.column(i).from(i + 1), known, terms, alignmentHeadOf(known)) *
-                   l(i, i);
-        } else {
-            x(i) = subtractProducts<backward>(x(i), reversed(l.column(i), n), reversed(x, n), terms) * l(i, i);
-        }
+        const auto finish = [&](const auto& column, const auto& known, Index head) {
+            x(i) = subtractProducts<backward>(x(i), column, known, n - 1 - i, head) * l(i, i);
+        };
+        if constexpr (Solution::isContiguous)
+            finish(l.column(i).from(i + 1), x.from(i + 1), alignmentHeadOf(x.from(i + 1)));
+        else
+            finish(reversed(l.column(i), n), reversed(x, n), 0);
     }
 }
 

@@ -12,16 +12,16 @@ constexpr RowSum pairedEights{.eightPartials = true, .plainWhenNarrow = true, .p
 constexpr RowSum twos{.shape = {2}, .plainWhenNarrow = true};
 
 // clang-format off
-//                                                       contiguous    strided      scattered
-constexpr KernelTable<AlignedLanes> oneFactorSums       {{{{8}, 277},  {{8}, 341},  {{8}, 309}},
-                                                         {{{4}, 72},   {{4}, 88},   {{2}, 120}}};
-constexpr KernelTable<AlignedLanes> manyFactorSums      {{{{8}, 277},  {{8}, 341},  {{8}, 373}},
-                                                         {{{4}, 72},   {{4}, 88},   {{2}, 144}}};
-
-constexpr KernelTable<RowSum> oneSideRowSums            {{{{8, 2}},    {{8}},       {{8}}},
-                                                         {{{4, 4}},    {{2, 2, 8}}, {{4, 2, 16}}}};
-constexpr KernelTable<RowSum> manySideRowSums           {{pairedEights, twos,       {{8}}},
-                                                         {eights,      twos,        {{8}}}};
+// The sums of a reflection, as {lanes, aligned from}.   contiguous     strided       scattered
+constexpr KernelTable<AlignedLanes> oneFactorSums      {{{{8}, 277},    {{8}, 341},   {{8}, 309}},
+                                                        {{{4}, 72},     {{4}, 88},    {{2}, 120}}};
+constexpr KernelTable<AlignedLanes> manyFactorSums     {{{{8}, 277},    {{8}, 341},   {{8}, 373}},
+                                                        {{{4}, 72},     {{4}, 88},    {{2}, 144}}};
+// The sums along a row of R.
+constexpr KernelTable<RowSum> oneSideRowSums           {{{{8, 2}},      {{8}},        {{8}}},
+                                                        {{{4, 4}},      {{2, 2, 8}},  {{4, 2, 16}}}};
+constexpr KernelTable<RowSum> manySideRowSums          {{pairedEights,  twos,         {{8}}},
+                                                        {eights,        twos,         {{8}}}};
 // clang-format on
 
 template <template <class, class> class Factors, template <class, class> class Sides, class T, class Layout>

@@ -7,18 +7,18 @@ namespace {
 
 using namespace qr;
 
-// The sums uᵀ·column, for single matrices and for arrays.
 // clang-format off
-//                                                 contiguous  strided        scattered
-constexpr KernelTable<AlignedLanes> singleSums    {{{{8, 2}},  {{8}, 149},    {{8, 2}}},
-                                                   {{{4, 4}},  {{4, 2, 16}},  {{4, 2, 16}}}};
-constexpr KernelTable<AlignedLanes> arraySums     {{{{8, 2}},  {{8}, 149},    {{8}, 159}},
-                                                   {{{4, 4}},  {{4, 2, 16}},  {{4, 2, 16}}}};
+// The sums uᵀ·column, as {lanes, aligned from}.   contiguous   strided         scattered
+constexpr KernelTable<AlignedLanes> singleSums   {{{{8, 2}},    {{8}, 149},     {{8, 2}}},
+                                                  {{{4, 4}},    {{4, 2, 16}},   {{4, 2, 16}}}};
+constexpr KernelTable<AlignedLanes> arraySums    {{{{8, 2}},    {{8}, 149},     {{8}, 159}},
+                                                  {{{4, 4}},    {{4, 2, 16}},   {{4, 2, 16}}}};
 // clang-format on
 
 template <template <class, class> class Shape, class T, class Layout>
 struct Decompositions {
     static constexpr bool onArrays = isArray<Shape<T, Layout>>;
+    static constexpr int abreast = onArrays ? registerLanes<T> : 1;
 
     Shape<const T, Layout> src;
     T* workBuffer;
@@ -43,24 +43,19 @@ struct Decompositions {
         return true;
     }
 
-    template <Kernel kind, int N>
-    OktResult factoriseOne(Index i) const {
-        if constexpr (N != anySize)
-            if (tryInRegisters<kind, N>(Group<1>{i})) [[likely]]
-                return oktStatusOk;
-        constexpr AlignedLanes sum = (onArrays ? arraySums : singleSums).template at<T>(kind);
-        return factorise<sum>(view<kind>(src, i, width), view<kind>(dst, i, width), width, height,
-                              denseVector(workBuffer));
-    }
-
     template <Kernel kind>
     OktResult run(Slice slice) const {
+        constexpr AlignedLanes sum = (onArrays ? arraySums : singleSums).template at<T>(kind);
+        const auto inMemory = [&](Index i) {
+            return factorise<sum>(view<kind>(src, i, width), view<kind>(dst, i, width), width, height,
+                                  denseVector(workBuffer));
+        };
         return withSize(width, width == height, [&]<int N>(Size<N>) {
-            return forEachGroup < (onArrays && N != anySize)
-                       ? registerLanes<T>
-                       : 1 > (
-                                 slice, [&](auto group) { return tryInRegisters<kind, N>(group); },
-                                 [&](Index i) { return factoriseOne<kind, N>(i); });
+            const auto inRegisters = [&](auto group) { return tryInRegisters<kind, N>(group); };
+            if constexpr (N == anySize)
+                return forEachObject(slice, inMemory);
+            else
+                return attemptEachGroup<abreast>(slice, inRegisters, inMemory);
         });
     }
 };

@@ -27,19 +27,18 @@ Value vectorScale(const Value& leading, const Value& squares) {
     return T{1} / (leading + select(leading > T{0}, norm, T{0} - norm));
 }
 
-/// τ for the vector below the diagonal of column j, its squares summed as `factorise` sums them.
+/// τ for the vector below the diagonal of column j, its squares in two running sums as in `eliminateColumn`.
 template <class T, int N, class Value>
 Value reflectionScale(const SmallMatrix<Value, N>& a, int j) {
     const auto square = [&](int r) { return a[r][j] * a[r][j]; };
-    const int terms = N - 1 - j;
-    Value length = T{1} + square(j + 1);
-    if (terms >= 4)
-        length = (length + square(j + 3)) + (square(j + 2) + square(j + 4));
-    else if (terms >= 2)
-        length = length + square(j + 2);
-    if (terms == 3 || terms == 5)
-        length = length + square(N - 1);
-    return T{-2} / length;
+    Value firsts = filledWith<Value>(1), seconds{};
+    OKTM_UNROLL
+    for (int r = j + 1; r + 1 < N; r += 2) {
+        firsts = firsts + square(r);
+        seconds = seconds + square(r + 1);
+    }
+    const bool lastIsUnpaired = (N - 1 - j) % 2 == 1;
+    return T{-2} / (lastIsUnpaired ? (firsts + seconds) + square(N - 1) : firsts + seconds);
 }
 
 /// Factorises small square matrices in registers. Gives up, with false, at a column that is too small or too large.
