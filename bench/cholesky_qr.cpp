@@ -66,6 +66,14 @@ struct Systems {
         return status | solve(factor.data(), matrix, row, element, scratch.data(), b.data(), side, element, x.data(),
                               row, element, columns, rows, batch);
     }
+    OktResult qrByObjectPointers() const {
+        const auto decompose = pick<T>(oktmQRDecomp_ma_32f_L, oktmQRDecomp_ma_64f_L);
+        const auto solve = pick<T>(oktmQRBackSubst_mava_32f_L, oktmQRBackSubst_mava_64f_L);
+        const OktResult status = decompose(a.objectPointers(), 0, row, element, scratch.data(), factor.objectPointers(),
+                                           0, row, element, columns, rows, batch);
+        return status | solve(factor.objectPointers(), 0, row, element, scratch.data(), b.objectPointers(), 0, element,
+                              x.objectPointers(), 0, element, columns, rows, batch);
+    }
     OktResult qrByElementPointers() const {
         const auto decompose = pick<T>(oktmQRDecomp_ma_32f_P, oktmQRDecomp_ma_64f_P);
         const auto solve = pick<T>(oktmQRBackSubst_mava_32f_P, oktmQRBackSubst_mava_64f_P);
@@ -125,11 +133,14 @@ void compareGeneralPaths() {
     const Systems<T, 32> large;
     const Systems<T, 8, 3> tall;
     const std::string type = pick<T>("32f ", "64f ");
-    compare("Cholesky, any order", type + "10", [=] { return medium.cholesky(); }, {medium.lapackCholesky()});
-    compare("Cholesky, any order", type + "32", [=] { return large.cholesky(); }, {large.lapackCholesky()});
-    compare("QR, any shape", type + "8x3", [=] { return tall.qr(); }, {tall.eigenQr(), tall.lapackQr()});
-    compare("QR, any shape", type + "10", [=] { return medium.qr(); }, {medium.lapackQr()});
-    compare("QR, any shape", type + "32", [=] { return large.qr(); }, {large.lapackQr()});
+    compare("CholeskyDecomp_ma + BackSubst_mava, any order", type + "10", [=] { return medium.cholesky(); },
+            {medium.lapackCholesky()});
+    compare("CholeskyDecomp_ma + BackSubst_mava, any order", type + "32", [=] { return large.cholesky(); },
+            {large.lapackCholesky()});
+    compare("QRDecomp_ma + BackSubst_mava, any shape", type + "8x3", [=] { return tall.qr(); },
+            {tall.eigenQr(), tall.lapackQr()});
+    compare("QRDecomp_ma + BackSubst_mava, any shape", type + "10", [=] { return medium.qr(); }, {medium.lapackQr()});
+    compare("QRDecomp_ma + BackSubst_mava, any shape", type + "32", [=] { return large.qr(); }, {large.lapackQr()});
 }
 
 } // namespace
@@ -137,13 +148,17 @@ void compareGeneralPaths() {
 void define() {
     forEachCase([]<class T, int N>(const std::string& name) {
         const Systems<T, N> s;
-        compare("Cholesky", name, [=] { return s.cholesky(); }, {s.eigenCholesky(), s.lapackCholesky()});
-        compare("Cholesky _L", name, [=] { return s.choleskyByObjectPointers(); }, {s.eigenCholesky()});
-        compare("Cholesky _P", name, [=] { return s.choleskyByElementPointers(); }, {s.eigenCholesky()});
-        compare("Cholesky, one by one", name, [=] { return s.choleskyOneByOne(); }, {s.eigenCholesky()});
-        compare("QR", name, [=] { return s.qr(); }, {s.eigenQr(), s.lapackQr()});
-        compare("QR _P", name, [=] { return s.qrByElementPointers(); }, {s.eigenQr()});
-        compare("QR, one by one", name, [=] { return s.qrOneByOne(); }, {s.eigenQr()});
+        compare("CholeskyDecomp_ma + BackSubst_mava", name, [=] { return s.cholesky(); },
+                {s.eigenCholesky(), s.lapackCholesky()});
+        compare("CholeskyDecomp_ma_L + BackSubst_mava_L", name, [=] { return s.choleskyByObjectPointers(); },
+                {s.eigenCholesky()});
+        compare("CholeskyDecomp_ma_P + BackSubst_mava_P", name, [=] { return s.choleskyByElementPointers(); },
+                {s.eigenCholesky()});
+        compare("CholeskyDecomp_m + BackSubst_mv", name, [=] { return s.choleskyOneByOne(); }, {s.eigenCholesky()});
+        compare("QRDecomp_ma + BackSubst_mava", name, [=] { return s.qr(); }, {s.eigenQr(), s.lapackQr()});
+        compare("QRDecomp_ma_L + BackSubst_mava_L", name, [=] { return s.qrByObjectPointers(); }, {s.eigenQr()});
+        compare("QRDecomp_ma_P + BackSubst_mava_P", name, [=] { return s.qrByElementPointers(); }, {s.eigenQr()});
+        compare("QRDecomp_m + BackSubst_mv", name, [=] { return s.qrOneByOne(); }, {s.eigenQr()});
     });
     compareGeneralPaths<float>();
     compareGeneralPaths<double>();

@@ -68,7 +68,7 @@ struct Problems {
 template <class T, int N>
 void compareLarger() {
     const Problems<T, N> p;
-    compare("Symmetric eigenvectors, any order", caseName<T>(N), [=] { return p.eigenpairs(); }, {p.lapack()});
+    compare("EigenValuesVectorsSym_ma, any order", caseName<T>(N), [=] { return p.eigenpairs(); }, {p.lapack()});
 }
 
 } // namespace
@@ -77,11 +77,11 @@ void define() {
     forEachCase([]<class T, int N>(const std::string& name) {
         const Problems<T, N> p;
         const Contender eigen = p.eigen(Eigen::ComputeEigenvectors);
-        compare("Symmetric eigenvectors", name, [=] { return p.eigenpairs(); }, {eigen, p.lapack()});
-        compare("Symmetric eigenvectors _L", name, [=] { return p.eigenpairsByObjectPointers(); }, {eigen});
-        compare("Symmetric eigenvectors _P", name, [=] { return p.eigenpairsByElementPointers(); }, {eigen});
-        compare("Symmetric eigenvectors, one by one", name, [=] { return p.eigenpairsOneByOne(); }, {eigen});
-        compare("Symmetric eigenvalues", name, [=] { return p.eigenvalues(); }, {p.eigen(Eigen::EigenvaluesOnly)});
+        compare("EigenValuesVectorsSym_ma", name, [=] { return p.eigenpairs(); }, {eigen, p.lapack()});
+        compare("EigenValuesVectorsSym_ma_L", name, [=] { return p.eigenpairsByObjectPointers(); }, {eigen});
+        compare("EigenValuesVectorsSym_ma_P", name, [=] { return p.eigenpairsByElementPointers(); }, {eigen});
+        compare("EigenValuesVectorsSym_m", name, [=] { return p.eigenpairsOneByOne(); }, {eigen});
+        compare("EigenValuesSym_ma", name, [=] { return p.eigenvalues(); }, {p.eigen(Eigen::EigenvaluesOnly)});
     });
     compareLarger<float, 10>();
     compareLarger<double, 10>();
