@@ -31,45 +31,53 @@ Value vectorScale(const Value& leading, const Value& squares) {
 template <class T, int N, class Value>
 Value reflectionScale(const SmallMatrix<Value, N>& a, int j) {
     const auto square = [&](int r) { return a[r][j] * a[r][j]; };
-    Value firsts = filledWith<Value>(1), seconds{};
-    OKTM_UNROLL
-    for (int r = j + 1; r + 1 < N; r += 2) {
-        firsts = firsts + square(r);
-        seconds = seconds + square(r + 1);
-    }
     const bool lastIsUnpaired = (N - 1 - j) % 2 == 1;
+    Value firsts = filledWith<Value>(1), seconds{};
+    forEachLaterTerm<N, TermOrder::ascending>(j, [&](int r) {
+        if ((r - j) % 2 == 0) {
+            firsts = firsts + square(r - 1);
+            seconds = seconds + square(r);
+        }
+    });
     return T{-2} / (lastIsUnpaired ? (firsts + seconds) + square(N - 1) : firsts + seconds);
 }
 
-/// Factorises small square matrices in registers. Gives up, with false, at a column that is too small or too large.
-template <class T, int N, class Value>
-bool factoriseSmall(SmallMatrix<Value, N>& a) {
-    OKTM_UNROLL
-    for (int j = 0; j < N - 1; ++j) {
-        Value squares = a[j][j] * a[j][j];
-        forEachLaterTerm<N, TermOrder::ascending>(j, [&](int r) { squares = squares + a[r][j] * a[r][j]; });
-        if (any(squares < columnThreshold<T>) || any(squares > std::numeric_limits<T>::max())) [[unlikely]]
-            return false;
+/// Step j on small square matrices in registers. Gives up, with false, at a column that is too small or too large.
+template <class T, int N, int j, class Value>
+bool eliminateSmallColumn(SmallMatrix<Value, N>& a) {
+    const auto forEachLater = [](auto step) { forEachLaterTerm<N, TermOrder::ascending>(j, step); };
+    Value squares = a[j][j] * a[j][j];
+    forEachLater([&](int r) { squares = squares + a[r][j] * a[r][j]; });
+    if (any(squares < columnThreshold<T>) || any(squares > std::numeric_limits<T>::max())) [[unlikely]]
+        return false;
 
-        const Value scale = vectorScale<T>(a[j][j], squares);
-        Value diagonalSum = a[j][j];
-        forEachLaterTerm<N, TermOrder::ascending>(j, [&](int r) {
-            const Value u = scale * a[r][j];
-            diagonalSum = diagonalSum + u * a[r][j];
-            a[r][j] = u;
-        });
-        const Value tau = reflectionScale<T, N>(a, j);
-        a[j][j] = tau * diagonalSum + a[j][j];
+    const Value scale = vectorScale<T>(a[j][j], squares);
+    Value diagonalSum = a[j][j];
+    forEachLater([&](int r) {
+        const Value u = scale * a[r][j];
+        diagonalSum = diagonalSum + u * a[r][j];
+        a[r][j] = u;
+    });
+    const Value tau = reflectionScale<T, N>(a, j);
+    a[j][j] = tau * diagonalSum + a[j][j];
 
-        forEachLaterTerm<N, TermOrder::ascending>(j, [&](int c) {
-            Value g = a[j][c];
-            forEachLaterTerm<N, TermOrder::ascending>(j, [&](int r) { g = g + a[r][j] * a[r][c]; });
-            const Value p = tau * g;
-            a[j][c] = p + a[j][c];
-            forEachLaterTerm<N, TermOrder::ascending>(j, [&](int r) { a[r][c] = p * a[r][j] + a[r][c]; });
-        });
-    }
+    forEachLater([&](int c) {
+        Value g = a[j][c];
+        forEachLater([&](int r) { g = g + a[r][j] * a[r][c]; });
+        const Value p = tau * g;
+        a[j][c] = p + a[j][c];
+        forEachLater([&](int r) { a[r][c] = p * a[r][j] + a[r][c]; });
+    });
     return true;
+}
+
+/// The steps from j on. They recurse because clang refuses to unroll a loop of this size.
+template <class T, int N, int j = 0, class Value>
+bool factoriseSmall(SmallMatrix<Value, N>& a) {
+    if constexpr (j == N - 1)
+        return true;
+    else
+        return eliminateSmallColumn<T, N, j>(a) && factoriseSmall<T, N, j + 1>(a);
 }
 
 template <class Column, class T = typename Column::Element>
