@@ -19,6 +19,7 @@ extern "C" {
 
 #include "oktm/cholesky.h"
 #include "oktm/elementwise.h"
+#include "oktm/matrix_product.h"
 #include "oktm/qr.h"
 #include "oktm/symmetric_eigen.h"
 #include "oktm/vector_product.h"

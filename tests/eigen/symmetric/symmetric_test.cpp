@@ -174,6 +174,7 @@ TEST(SymmetricEigen, HasAClosedFormForOrderTwo) {
         prepare(call, Matrix{{1, 1}, {1, 1 + solver.epsilon()}});
         EXPECT_EQ(call.run(), oktStatusSingular) << call;
         EXPECT_TRUE(call.untouched("eigenvalues")) << call;
+        EXPECT_EQ(call.get("workBuffer")[0].values, (std::vector<double>{1, 1, 1, 1 + solver.epsilon()})) << call;
         EXPECT_TRUE(!solver.has("eigenvectors") || call.untouched("eigenvectors")) << call;
     }
     // The first eigenvalue is rounded from double precision, and the second is a quotient of floats.

@@ -328,6 +328,19 @@ TEST(QR, ReflectsAColumnWhoseSquaresOverflow) {
     }
 }
 
+TEST(QR, SolvesWithASingularFactorUntested) {
+    for (const Function& solve : functions("QRBackSubst_.*")) {
+        for (const int n : {2, 3}) {
+            Call call(solve, {dense, 9});
+            prepareSolve(call, {n, n});
+            call.in("src1", Matrix(n, n));
+            ASSERT_EQ(call.run(), oktStatusOk) << call;
+            for (const Matrix& x : call.get("dst"))
+                EXPECT_TRUE(std::isinf(x[n - 1])) << call;
+        }
+    }
+}
+
 TEST(QR, ChecksItsArguments) {
     const std::string order = "null count size stride offset mismatch";
     for (const Function& decompose : functions("QRDecomp_.*"))
