@@ -17,6 +17,7 @@ template <class T>
 class Unaligned {
 public:
     Unaligned(const Unaligned& other) { *this = T(other); }
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the value is read before it is written.
     Unaligned& operator=(const Unaligned& other) { return *this = T(other); }
 
     operator T() const { return *reinterpret_cast<const Loose*>(this); }
