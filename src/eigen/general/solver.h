@@ -15,6 +15,7 @@
 #include "eigen/general/right_vectors.h"
 #include "eigen/general/schur.h"
 #include "frame/entry.h"
+#include "move/copy.h"
 
 namespace oktm::general_eigen {
 
@@ -25,12 +26,6 @@ template <class T>
 struct Spectrum {
     DenseVector<T> re, im;
 };
-
-void copyMatrix(const auto& from, const auto& to, Index n) {
-    for (Index r = 0; r < n; ++r)
-        for (Index c = 0; c < n; ++c)
-            to(r, c) = from(r, c);
-}
 
 /// A matrix whose elements are all below this is scaled up. The eigenvalue solvers need that much sooner: their
 /// deflation test is absolute, and would cost a smaller matrix more than half its digits.
@@ -84,7 +79,7 @@ OKTM_KERNEL void storeEigenvalues(const Workspace<T>& space, Progress progress, 
 /// Stores the eigenvalues of the source and, for Goal::schurForm, leaves T and Z in the work buffer.
 template <Goal goal, Shifts shifts, class T>
 OktResult findEigenvalues(const Workspace<T>& space, const auto& source, Spectrum<T> spectrum) {
-    copyMatrix(source, transposed(space.matrix()), space.n);
+    copyMatrix(source, transposed(space.matrix()), space.n, space.n);
     const Progress progress = triangularize<goal, shifts>(space);
     // Where single-precision shifts are not enough, start afresh with double ones.
     if constexpr (shifts == Shifts::inSingle)
@@ -107,7 +102,7 @@ OKTM_KERNEL OktResult findEigenvectors(const Workspace<T> space, ColumnMajor<T> 
 /// Leaves the right eigenvectors in place of the Schur vectors, and the left ones in their copy.
 template <class T>
 OktResult findBothEigenvectors(const Workspace<T>& space) {
-    copyMatrix(transposed(space.schurVectors()), transposed(space.schurVectorsCopy()), space.n);
+    copyMatrix(transposed(space.schurVectors()), transposed(space.schurVectorsCopy()), space.n, space.n);
     const OktResult status = findEigenvectors<Sides::right>(space, space.schurVectors());
     return status != oktStatusOk ? status : findEigenvectors<Sides::left>(space, space.schurVectorsCopy());
 }
@@ -132,9 +127,9 @@ OktResult solve(const Workspace<T>& space, const auto& source, Spectrum<T> spect
     if (status != oktStatusOk)
         return status;
 
-    copyMatrix(space.schurVectors(), vectors[0], space.n);
+    copyMatrix(space.schurVectors(), vectors[0], space.n, space.n);
     if constexpr (sides == Sides::both)
-        copyMatrix(space.schurVectorsCopy(), vectors[1], space.n);
+        copyMatrix(space.schurVectorsCopy(), vectors[1], space.n, space.n);
     return oktStatusOk;
 }
 
