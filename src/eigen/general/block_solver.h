@@ -96,6 +96,10 @@ struct PivotedSystem {
     Scalar b1, b2;
 };
 
+/// The positions of a block in column order, so that the low bit is the row and the high bit the column. For each
+/// position of the pivot: itself, the other of its column, the other of its row, and the one opposite.
+inline constexpr int iPivot[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
+
 template <class T>
 BlockSolution<T, 2> eliminate(const PivotedSystem<T>& g, const ShiftedSystem<T>& system) {
     const T reciprocal = 1 / g.pivot, multiplier = reciprocal * g.below;
@@ -174,19 +178,17 @@ template <class Scalar>
 std::optional<BlockSolution<Scalar, 2>> ownSolveDiagonalBlock(const auto& a, const ShiftedSystem<Scalar>& system,
                                                               const std::array<Scalar, 2>& b) {
     using T = RealOf<Scalar>;
-    // In column order, so that one bit of a position is its row and the other its column. The first largest wins.
     const std::array<Scalar, 4> g{system.shifted(a(0, 0)), T(a(1, 0)), T(a(0, 1)), system.shifted(a(1, 1))};
-    constexpr int rowBit = 1, columnBit = 2;
-    const Index p = std::ranges::max_element(g, {}, sizeOf<Scalar>) - g.begin();
+    const Index p = std::ranges::max_element(g, {}, sizeOf<Scalar>) - g.begin(); // the first largest wins
     const T largest = sizeOf(g[p]);
     if (system.smin > largest)
         return std::nullopt;
 
-    const Index row = p & rowBit;
-    auto solution = eliminate(
-        PivotedSystem<Scalar>{g[p], g[p ^ rowBit], g[p ^ columnBit], g[p ^ rowBit ^ columnBit], b[row], b[1 - row]},
-        system);
-    if ((p & columnBit) != 0)
+    const auto [pivot, below, beside, opposite] = iPivot[p];
+    const Index row = p % 2, column = p / 2;
+    auto solution =
+        eliminate(PivotedSystem<Scalar>{g[pivot], g[below], g[beside], g[opposite], b[row], b[1 - row]}, system);
+    if (column == 1)
         std::swap(solution.x[0], solution.x[1]);
 
     // The product of the block and the solution must not overflow either.
