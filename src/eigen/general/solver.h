@@ -69,10 +69,14 @@ OKTM_KERNEL void storeEigenvalues(const Workspace<T>& space, Progress progress, 
     const auto unscaled = [&](T x) { return progress.scaling.exponent == 0 ? x : progress.scaling.undo(x); };
     for (Index k = progress.firstFinishedRow; k < space.n; ++k) {
         spectrum.re(k) = unscaled(t(k, k));
-        if (startsPair(t, k, space.n))
-            spectrum.im(k) = unscaled(productOfRoots<T>(t(k, k + 1), t(k + 1, k)));
-        else
-            spectrum.im(k) = startsPair(t, k - 1, space.n) ? 0 - spectrum.im(k - 1) : 0;
+        spectrum.im(k) = 0;
+        if (startsPair(t, k - 1, space.n)) {
+            // Callers tell the two columns of a pair from real vectors by this, so it must not underflow to zero.
+            const T im =
+                std::max(unscaled(productOfRoots<T>(t(k - 1, k), t(k, k - 1))), std::numeric_limits<T>::denorm_min());
+            spectrum.im(k - 1) = im;
+            spectrum.im(k) = -im;
+        }
     }
 }
 
