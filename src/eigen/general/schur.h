@@ -42,6 +42,17 @@ Window deflate(const Workspace<T>& space, Window window) {
     return window;
 }
 
+/// The way out for a window whose sweeps from row m are idle for good. One of the two subdiagonal elements from there
+/// on is then far below the rounding errors of the window, and was kept only because its neighbours on the diagonal
+/// are as small, as they are in a skew-symmetric matrix.
+template <class T>
+[[gnu::noinline]] void cutIdleWindow(ColumnMajor<T> h, Window window, Index m) {
+    const Index k = std::abs(h(m + 1, m)) <= std::abs(h(m + 2, m + 1)) ? m + 1 : m + 2;
+    const T norm = triangleNorm(h, window);
+    if (std::isfinite(norm) && std::abs(h(k, k - 1)) <= eps<T> * norm)
+        h(k, k - 1) = 0;
+}
+
 /// Iterates until all blocks have split off or the sweeps are spent, as they are on a NaN. Returns the first row of the
 /// finished blocks, which is 0 on success. For Goal::eigenvalues nothing but those diagonal blocks is of use.
 template <Goal goal, Shifts shifts, class T>
@@ -55,7 +66,11 @@ Index ownReduceToSchurForm(const Workspace<T>& space) {
             // The sweep that spends the budget fails whatever it would achieve, so it is not made.
             if (!start || --budget == 0)
                 return finished;
-            sweep<goal>(space, window, *start);
+            // Single-precision shifts have their own way out: the solver starts afresh.
+            if (shifts != Shifts::inSingle && sweeps > 2 * patience && start->vector.isIdle()) [[unlikely]]
+                cutIdleWindow(space.matrix(), window, start->row);
+            else
+                sweep<goal>(space, window, *start);
             window = deflate<goal>(space, window);
         }
         if (window.size() == 2)

@@ -51,6 +51,9 @@ ShiftPair<S> trailingShifts(ColumnMajor<T> h, Index last) {
     return {shift, shift, 0};
 }
 
+/// A window gets exceptional shifts after this many sweeps, and again after twice as many.
+inline constexpr Index patience = 10;
+
 /// Shifts with no relation to the spectrum, to break a cycle such as that of a permutation matrix.
 template <Shifts shifts, class T, class S = ShiftType<shifts, T>>
 ShiftPair<S> exceptionalShifts(ColumnMajor<T> h, Index last) {
@@ -63,6 +66,9 @@ ShiftPair<S> exceptionalShifts(ColumnMajor<T> h, Index last) {
 template <class T>
 struct StartVector {
     T p, q, r;
+
+    /// Whether its reflector is the identity, so that the whole sweep changes nothing.
+    bool isIdle() const { return q * q + r * r == 0; }
 };
 
 /// The first column of (H − shift₁)·(H − shift₂) for a sweep from row m, scaled so that its magnitudes add up to 1.
@@ -115,7 +121,6 @@ struct SweepStart {
 /// There is none only if the window is beyond the range of Shifts::inSingle.
 template <Shifts shifts, class T>
 std::optional<SweepStart<T>> searchWindow(ColumnMajor<T> h, Window window, Index sweeps) {
-    constexpr Index patience = 10;
     const bool isStuck = sweeps == patience || sweeps == 2 * patience;
     const auto pair = isStuck ? exceptionalShifts<shifts>(h, window.last) : trailingShifts<shifts>(h, window.last);
     for (Index m = window.last - 2;; --m) {
