@@ -1,5 +1,6 @@
 // The general eigen solvers as functions: layouts, checks, threads, scratch and what a failure leaves behind.
 #include "eigen/general/problem.h"
+#include "support/failure.h"
 
 #include <cmath>
 
@@ -152,13 +153,11 @@ TEST(GeneralEigen, AFailureEndsOnlyItsOwnSlice) {
             sources[failing] = hopeless(1);
             prepare(call, sources);
             ASSERT_EQ(call.run(), oktStatusNoConvergence) << call;
-            const int sliceEnd = threads == 1 ? count : 12;
-            for (int i = 0; i < count; ++i) {
-                if (i < failing || i >= sliceEnd)
+            forEachReachedObject(call, resultsOf(solver), [&](int i) {
+                if (i != failing)
                     expectSolved(call, sources, i);
-                for (const std::string& name : resultsOf(solver))
-                    EXPECT_TRUE(i <= failing || i >= sliceEnd || call.untouched(name, i)) << name << i << ": " << call;
-            }
+                return i != failing;
+            });
         }
     }
 }

@@ -49,22 +49,20 @@ Batch awkwardMatrices(int n, bool isFloat) {
     const Matrix a = reals(n, n), digits = integers(n, n);
     const auto of = [&](const std::function<double(int, int)>& element) { return Matrix::of(n, n, element); };
     const Matrix graded = of([&](int r, int c) { return r + c == 0 ? 1 : std::ldexp(a(r, c), -3 * (r + c)); });
+    const Matrix below = of([&](int r, int c) { return r > c ? a(r, c) : 0; });
     return {
         a,
         graded, // at large orders its last blocks are so small that their shifts underflow
         Matrix(n, n, 0),
         Matrix(n, n, 1),
-        of([](int r, int c) { return r == c ? 2 : r + 1 == c; }), // a Jordan block
-        of([](int r, int c) { return r == c + 1; }),              // nilpotent
-        of([&](int r, int c) { return r == (c + 1) % n; }),       // cyclic: needs exceptional shifts
-        of([&](int r, int c) { return r <= c ? a(r, c) : 0; }),   // triangular
-        of([&](int r, int c) { return r > c    ? a(r, c)
-                                      : r == c ? r % 2
-                                               : 0; }), // the same, with repeated eigenvalues
-        of([&](int r, int c) { return r / 2 == c / 2 ? c - r
-                                      : r > c        ? a(r, c)
-                                                     : 0; }), // ±i repeated
-        of([&](int r, int c) { return digits(r, c) > 5; }),                             // sparse
+        of([](int r, int c) { return r == c ? 2 : r + 1 == c; }),               // a Jordan block
+        of([](int r, int c) { return r == c + 1; }),                            // nilpotent
+        of([&](int r, int c) { return r == (c + 1) % n; }),                     // cyclic: needs exceptional shifts
+        of([&](int r, int c) { return r <= c ? a(r, c) : 0; }),                 // triangular
+        below + of([](int r, int c) { return r == c && r % 2 == 1; }),          // the same, with repeated eigenvalues
+        of([&](int r, int c) { return r / 2 == c / 2 ? c - r : below(r, c); }), // ±i repeated
+        a - transposed(a),
+        of([&](int r, int c) { return digits(r, c) > 5; }), // sparse
         identity(n) + (isFloat ? 1e-5 : 1e-9) * a,
         (isFloat ? 1e36 : 1e305) * a,
         (isFloat ? 1e-36 : 1e-305) * a,
@@ -83,6 +81,7 @@ TEST(GeneralEigen, IsAccurateAtTheEdgesOfTheRange) {
     const Matrix g{{1, 2, 3}, {4, 5, 6}, {7, 8, 10}};
     const Matrix chain{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     const Matrix twoPairs{{0, -1, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, -2}, {1, 1, 2, 0}};
+    const auto skew = [](double a, double b, double c) { return Matrix{{0, a, b}, {-a, 0, c}, {-b, -c, 0}}; };
     const struct {
         const char *danger, *type;
         Matrix matrix;
@@ -104,6 +103,9 @@ TEST(GeneralEigen, IsAccurateAtTheEdgesOfTheRange) {
         {"a matrix below the absolute deflation threshold", "64f", 1e-20 * g},
         {"a matrix below the floor of the relative threshold", "32f", 1e-32 * g},
         {"shifts that overflow", "32f", 1e19 * g},
+        {"an imaginary part that underflows when it is scaled back", "32f",
+         0x1p-102 * Matrix{{0, 0, 1, 0, 1}, {1, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}}},
+        {"sweeps that change nothing", "32f", skew(-0x1.1dd0cap-1, 0x1.8f646cp-2, 0x1.5cc458p-1)},
         {"a right vector whose squares overflow", "...", {{0, 0}, {1, 0}}},
         {"a left vector that overflows", "32f", 2e4 * chain},
         {"a left vector that overflows", "64f", 1e9 * chain},
