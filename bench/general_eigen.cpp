@@ -66,7 +66,7 @@ auto bothVectors(const Problems<T, N>& p) {
     };
 }
 
-void compareOtherLayouts() {
+void comparePointerLayouts() {
     const Problems<float, 4> p;
     const auto objectPointers = [p] {
         return oktmEigenValuesVectorsRight_ma_32f_L(p.a.objectPointers(), 0, p.row, p.element, p.right.objectPointers(),
@@ -77,8 +77,8 @@ void compareOtherLayouts() {
         return oktmEigenValuesVectorsRight_ma_32f_P(p.a.elementPointers(), 0, p.object, p.right.elementPointers(), 0,
                                                     p.object, p.re.data(), p.im.data(), 4, batch, p.work.get());
     };
-    compare("EigenValuesVectorsRight_ma, pointer layouts", "32f 4 _L", objectPointers, {eigenLoop<true>(p)});
-    compare("EigenValuesVectorsRight_ma, pointer layouts", "32f 4 _P", elementPointers, {eigenLoop<true>(p)});
+    compare("EigenValuesVectorsRight_ma_L", caseName<float>(4), objectPointers, {eigenLoop<true>(p)});
+    compare("EigenValuesVectorsRight_ma_P", caseName<float>(4), elementPointers, {eigenLoop<true>(p)});
 }
 
 template <class T, int N>
@@ -97,7 +97,7 @@ void define() {
         compare("EigenValuesVectorsRight_ma", name, rightVectors(p), {eigenLoop<true>(p), lapackLoop(p, 'N', 'V')});
         compare("EigenValuesVectors_ma", name, bothVectors(p), {lapackLoop(p, 'V', 'V')});
     });
-    compareOtherLayouts();
+    comparePointerLayouts();
     compareLargeOrder<float, 20>();
     compareLargeOrder<double, 20>();
 }
