@@ -23,7 +23,6 @@ extern "C" {
 #include "oktm/qr.h"
 #include "oktm/symmetric_eigen.h"
 #include "oktm/general_eigen.h"
-#include "oktm/vector_product.h"
 #include "oktm/matrix_product.h"
 #include "oktm/vector_product.h"
 

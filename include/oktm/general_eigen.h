@@ -32,6 +32,7 @@
  *                                  written: the right vector of a complex pair vanished.
  *   oktStatusEigenvectorBreakdown  a complex pair could not be told from another eigenvalue. All eigenvalues are
  *                                  written.
+ * In an array, a failure ends the call, or the slice of its thread: later objects are untouched.
  * NaN and infinity are not looked for. The call ends, with oktStatusNoConvergence or with oktStatusOk, and they spread
  * through its results.
  */
@@ -85,7 +86,7 @@ OktResult oktmEigenValues_ma_64f_P(const double* const* src, int srcPointerOffse
 
 /*
  * The eigenvalues of src with both sets of eigenvectors. Neither set is written unless both were found.
- * An object of an array gets the same bits as from the function on one matrix.
+ * Given the same work buffer, an object of an array gets the same bits as from the function on one matrix.
  * In place: either destination may be src. If the two destinations are the same, it receives leftVectors.
  */
 OktResult oktmEigenValuesVectors_m_32f(const float* src, int srcRowStride, int srcElementStride, float* rightVectors,
