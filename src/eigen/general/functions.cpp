@@ -22,7 +22,7 @@ OktResult queryBufferSize(int order, int* sizeBytes) {
     const Work bytes = bufferBytes<T, matrices>(order);
     if (bytes.amount > INT_MAX)
         return oktStatusBadSize;
-    *sizeBytes = static_cast<int>(bytes.amount);
+    elementAt(sizeBytes) = static_cast<int>(bytes.amount);
     return oktStatusOk;
 }
 
