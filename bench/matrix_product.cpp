@@ -1,7 +1,6 @@
 #include "support/bench.h"
 
 #include <cblas.h>
-#include <omp.h>
 
 namespace bench {
 namespace {
@@ -25,11 +24,11 @@ decltype(auto) used(const auto& matrix) {
 
 /// A call of a function on two dense arrays.
 template <class T, int N>
-auto onArrays(auto multiply, Array<T, N> a, Array<T, N> b, Array<T, N> c, int count = batch) {
+auto onArrays(auto multiply, Array<T, N> a, Array<T, N> b, Array<T, N> c) {
     return [=] {
         constexpr int object = a.objectStride, row = a.rowStride, element = a.elementStride;
         return multiply(a.data(), object, row, element, N, N, b.data(), object, row, element, N, N, c.data(), object,
-                        row, element, count);
+                        row, element, batch);
     };
 }
 
@@ -109,20 +108,6 @@ void compareSingle(const std::string& operation, auto multiply, int order) {
             {.objects = 1});
 }
 
-/// A million 4x4 products on a team, against the same call on one thread.
-template <class T>
-void compareTeams() {
-    constexpr int count = 1'000'000;
-    const auto multiply = onArrays(BY_TYPE(mama, ), Array<T, 4>(count), Array<T, 4>(count), Array<T, 4>(count), count);
-    const auto alone = [=] {
-        omp_set_num_threads(1);
-        multiply();
-    };
-    for (const int threads : {1, 2, 4, 8})
-        compare("Mul_mama, a million 4x4", caseName<T>(threads) + " threads", multiply, {{"one thread", alone}},
-                {.threads = threads, .objects = count});
-}
-
 template <class T>
 void compareOtherSizes() {
     for (const int order : {4, 16, 64}) {
@@ -135,7 +120,6 @@ void compareOtherSizes() {
     compareArrays<T, 8, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));
     compareArrays<T, 9, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));
     compareArrays<T, 12, CblasNoTrans, CblasNoTrans>("Mul_mama, other orders", BY_TYPE(mama, ));
-    compareTeams<T>();
 }
 
 } // namespace
