@@ -8,6 +8,7 @@
 #   make test-package    install the library, and build C programs against it as its users would
 #   make fuzz            fuzz every function for FUZZ_SECONDS
 #   make bench           speed ratios against the peers; AREA=move narrows this to bench/move.cpp
+#   make bench-docs      the whole benchmark, written into docs/benchmarks.md and its chart
 #   make format          format the sources;             make format-check only reports
 #   make lint            clang-tidy
 
@@ -22,7 +23,7 @@ build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build buil
 run-tests = $(call build,$(1),$(if $(AREA),test_$(subst /,_,$(AREA)),tests examples)) && \
 	ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error $(if $(AREA),-L '^$(AREA)$$')
 
-.PHONY: library demo test sanitize test-clang test-package fuzz bench format format-check lint clean
+.PHONY: library demo test sanitize test-clang test-package fuzz bench bench-docs format format-check lint clean
 
 library: packages-build
 	@$(call build,release,oktm)
@@ -50,6 +51,10 @@ fuzz: packages-build packages-clang
 bench: packages-build
 	@$(call build,release,$(if $(AREA),bench_$(AREA),benchmarks))
 	@scripts/run-benchmarks build/release/bench $(AREA)
+
+bench-docs: packages-build
+	@$(call build,release,benchmarks)
+	@scripts/publish-benchmarks build/release/bench
 
 format: packages-format
 	@clang-format -i $(SOURCES)
