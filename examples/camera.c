@@ -6,9 +6,7 @@
 
 enum { count = 1000, width = 1280, height = 720 };
 
-static struct Vertex {
-    float position[3], normal[3];
-} mesh[count];
+static struct Vertex { float position[3], normal[3]; } mesh[count];
 
 static float pixels[count][3], found[count][3];
 

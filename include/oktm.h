@@ -11,19 +11,17 @@
 extern "C" {
 #endif
 
+#include "oktm/cholesky.h"
 #include "oktm/core.h"
+#include "oktm/elementwise.h"
+#include "oktm/general_eigen.h"
 #include "oktm/geometry.h"
 #include "oktm/lu.h"
+#include "oktm/matrix_product.h"
 #include "oktm/move.h"
 #include "oktm/norm.h"
-
-#include "oktm/cholesky.h"
-#include "oktm/elementwise.h"
-#include "oktm/matrix_product.h"
 #include "oktm/qr.h"
 #include "oktm/symmetric_eigen.h"
-#include "oktm/general_eigen.h"
-#include "oktm/matrix_product.h"
 #include "oktm/vector_product.h"
 
 #ifdef __cplusplus
