@@ -39,7 +39,7 @@ void defineSolving(const std::string& name, const std::string& suffix = "") {
                                                                            pivots.data(), b.data(), vector, element,
                                                                            x.data(), vector, element, N, batch);
     };
-    compare("LUDecomp_ma and LUBackSubst_mava" + suffix, name, [=] { return decompose() | solve(); },
+    compare("LUDecomp_ma + BackSubst_mava" + suffix, name, [=] { return decompose() | solve(); },
             {loop("Eigen", [=](int i) { x[i] = a[i].partialPivLu().solve(b[i]); }), loop("LAPACK", [=](int i) {
                  lapackFactor<T, N>(a[i], factors[i], pivots[i].data());
                  x[i] = b[i];

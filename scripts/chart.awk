@@ -9,9 +9,9 @@ BEGIN {
     show("FrobNorm_ma", "Frobenius norm")
     show("Det_ma", "determinant")
     show("Invert_ma", "inverse")
-    show("LUDecomp_ma and LUBackSubst_mava", "LU and solve")
-    show("CholeskyDecomp_ma and CholeskyBackSubst_mava", "Cholesky and solve")
-    show("QRDecomp_ma and QRBackSubst_mava", "QR and solve")
+    show("LUDecomp_ma + BackSubst_mava", "LU and solve")
+    show("CholeskyDecomp_ma + BackSubst_mava", "Cholesky and solve")
+    show("QRDecomp_ma + BackSubst_mava", "QR and solve")
     show("EigenValuesVectorsSym_ma", "symmetric eigenvectors")
     show("EigenValuesVectorsRight_ma", "general eigenvectors")
     colour["Eigen"] = "#3b7dd8"

@@ -4,6 +4,8 @@
 // They take a subnormal argument for zero and flush a subnormal result to zero.
 #pragma once
 
+#include "arith/lanewise.h"
+
 #include <immintrin.h>
 
 namespace oktm {
@@ -35,6 +37,17 @@ template <class Floats>
 Floats refinedReciprocalRoot(Floats x) {
     const Floats r = reciprocalRootEstimate(x);
     return (r * -0.5F) * ((x * r) * r - 3.0F);
+}
+
+/// 1/√x for x in the normal range: refined from the estimate in single precision, exact in double.
+template <class Value>
+Value reciprocalRoot(const Value& x) {
+    if constexpr (std::is_same_v<Value, float>)
+        return refinedReciprocalRoot(x);
+    else if constexpr (std::is_same_v<Value, Row<float, 8>>)
+        return {refinedReciprocalRoot(x.head), {}};
+    else
+        return 1.0 / squareRoot(x);
 }
 
 } // namespace oktm

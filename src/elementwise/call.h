@@ -59,14 +59,14 @@ struct Map {
     using X = Term<x, const T, Layout>;
     using Y = Term<y, const T, Layout>;
     static constexpr bool isStandard = std::is_same_v<Layout, Standard>;
-    static constexpr bool onArrays = varies(x) || varies(y), onMatrices = isMatrix(x) || isMatrix(y);
+    static constexpr bool inArray = varies(x) || varies(y), onMatrices = isMatrix(x) || isMatrix(y);
     static constexpr Letter result =
-        onMatrices ? (onArrays ? Letter::ma : Letter::m) : (onArrays ? Letter::va : Letter::v);
+        onMatrices ? (inArray ? Letter::ma : Letter::m) : (inArray ? Letter::va : Letter::v);
 
     Sources<X, Y, Operation, isConstant(x)> src;
     Term<result, T, Layout> dst;
     ExtentOf<decltype(dst.operand)> extent;
-    Count<onArrays> count;
+    Count<inArray> count;
 
     OktResult check() const {
         const Check null = nulls(src.x.operand, src.y.operand, dst.operand);
@@ -98,7 +98,7 @@ struct Map {
 
     template <Kernel kind>
     OktResult run(Slice slice) const {
-        if constexpr (!onArrays)
+        if constexpr (!inArray)
             slice = {0, 1}; // It is that already; saying so removes the loops.
         else if (mapAcrossObjects<kind>(slice))
             return oktStatusOk;
@@ -124,7 +124,7 @@ private:
     /// Maps the slice as long runs that pay no heed to where objects end, if its memory allows. Returns whether it did.
     template <Kernel kind>
     bool mapAcrossObjects([[maybe_unused]] Slice slice) const {
-        if constexpr (onArrays && kind == Kernel::scattered)
+        if constexpr (inArray && kind == Kernel::scattered)
             return mapAsPlanes(*this, slice);
         else if constexpr (kind == Kernel::contiguous && isStandard && canStream(x) && canStream(y))
             return mapAsOneRun(*this, slice);
@@ -135,12 +135,12 @@ private:
     template <Kernel kind, int N, Sweep order>
     OktResult mapFixedSize(Slice slice) const {
         constexpr int height = onMatrices ? N : 1;
-        if constexpr (onArrays && kind == Kernel::contiguous) {
+        if constexpr (inArray && kind == Kernel::contiguous) {
             slice.begin = mapPackedObjects<height, N>(*this, slice);
             if (slice.size() == 0)
                 return oktStatusOk;
         }
-        constexpr bool holds = onArrays && !order.rereadsSingle;
+        constexpr bool holds = inArray && !order.rereadsSingle;
         const Reader<holds && isSingle(x), kind, height, N, X> a{src.x};
         const Reader<holds && isSingle(y), kind, height, N, Y> b{src.y};
         return forEachObject(slice, [&](Index i) {

@@ -7,9 +7,9 @@
 
 #include "arith/lane_sum.h"
 #include "core/platform.h"
+#include "frame/copy.h"
 #include "frame/view.h"
 #include "frame/work.h"
-#include "move/copy.h"
 
 namespace oktm {
 

@@ -1,4 +1,4 @@
-#include "move/copy.h"
+#include "frame/copy.h"
 #include "frame/entry.h"
 
 namespace oktm {

@@ -1,5 +1,5 @@
+#include "frame/copy.h"
 #include "frame/entry.h"
-#include "move/copy.h"
 
 namespace oktm {
 namespace {

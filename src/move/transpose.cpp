@@ -1,6 +1,6 @@
+#include "frame/copy.h"
 #include "frame/entry.h"
 #include "move/band_transpose.h"
-#include "move/copy.h"
 #include "move/packed_transpose.h"
 
 namespace oktm {

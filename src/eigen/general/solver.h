@@ -14,8 +14,8 @@
 #include "eigen/general/normalize.h"
 #include "eigen/general/right_vectors.h"
 #include "eigen/general/schur.h"
+#include "frame/copy.h"
 #include "frame/entry.h"
-#include "move/copy.h"
 
 namespace oktm::general_eigen {
 

@@ -13,10 +13,6 @@ T productOfRoots(T x, T y) {
     return T(std::sqrt(double(std::abs(x))) * std::sqrt(double(std::abs(y))));
 }
 
-/// 1/√x. In single precision it is a refined estimate, whose last bits depend on the processor.
-inline float reciprocalRoot(float x) { return refinedReciprocalRoot(x); }
-inline double reciprocalRoot(double x) { return 1 / std::sqrt(x); }
-
 template <class T>
 struct TwoByTwo {
     T a, b, c, d;

@@ -7,13 +7,13 @@ using namespace symmetric;
 
 template <template <class, class> class Shape, class T, class Layout>
 struct Eigenvalues {
-    static constexpr bool onArrays = isArray<Shape<T, Layout>>;
+    static constexpr bool inArray = isArray<Shape<T, Layout>>;
 
     Shape<const T, Layout> src;
     T* workBuffer;
     T* eigenvalues;
     int order;
-    Count<onArrays> count;
+    Count<inArray> count;
 
     OktResult check() const {
         return firstFailure(nulls(src, workBuffer, eigenvalues), sizes(order), counts(count), offsets(src),
@@ -25,8 +25,8 @@ struct Eigenvalues {
 
     template <Kernel kind>
     OktResult run(Slice slice) const {
-        return solveSlice<eigenvalueRules<T, onArrays>(kind), kind>(src, NoVectors{}, eigenvalues, workBuffer, order,
-                                                                    slice);
+        return solveSlice<eigenvalueRules<T, inArray>(kind), kind>(src, NoVectors{}, eigenvalues, workBuffer, order,
+                                                                   slice);
     }
 };
 

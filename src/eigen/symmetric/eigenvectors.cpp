@@ -7,14 +7,14 @@ using namespace symmetric;
 
 template <template <class, class> class Shape, class T, class Layout>
 struct Eigenpairs {
-    static constexpr bool onArrays = isArray<Shape<T, Layout>>;
+    static constexpr bool inArray = isArray<Shape<T, Layout>>;
 
     Shape<const T, Layout> src;
     T* workBuffer;
     Shape<T, Layout> eigenvectors;
     T* eigenvalues;
     int order;
-    Count<onArrays> count;
+    Count<inArray> count;
 
     OktResult check() const {
         return firstFailure(nulls(src, workBuffer, eigenvectors, eigenvalues), sizes(order), counts(count),
@@ -26,7 +26,7 @@ struct Eigenpairs {
 
     template <Kernel kind>
     OktResult run(Slice slice) const {
-        constexpr Rules rules = eigenvectorRules<T, Layout, onArrays>(kind);
+        constexpr Rules rules = eigenvectorRules<T, Layout, inArray>(kind);
         return solveSlice<rules, kind>(src, eigenvectors, eigenvalues, workBuffer, order, slice);
     }
 };

@@ -25,19 +25,19 @@ struct Rules {
     bool roundsRightProduct = false; ///< even so, the right pass of a reflection subtracts a rounded product
 };
 
-template <class T, bool onArrays>
+template <class T, bool inArray>
 constexpr Rules eigenvalueRules(Kernel kind) {
-    if (onArrays)
+    if (inArray)
         return {.skipsSmallColumns = true, .skipsReducedColumns = true};
     const bool contiguousFloat = std::is_same_v<T, float> && kind == Kernel::contiguous;
     return {.wideRoot = contiguousFloat ? WideRoot::inQLSweeps : WideRoot::never};
 }
 
-template <class T, class Layout, bool onArrays>
+template <class T, class Layout, bool inArray>
 constexpr Rules eigenvectorRules(Kernel kind) {
     constexpr bool isFloat = std::is_same_v<T, float>;
     const bool contiguousObjects = std::is_same_v<Layout, ObjectPointers> && kind == Kernel::contiguous;
-    if (onArrays)
+    if (inArray)
         return {.hasVectors = true,
                 .skipsSmallColumns = true,
                 .skipsReducedColumns = true,

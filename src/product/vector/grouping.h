@@ -4,8 +4,6 @@
 #include "arith/sum.h"
 #include "frame/operand.h"
 
-#include <cstdint>
-
 namespace oktm::vector_product {
 
 /// In a grouping, y names the element of the vector that a gaxpy adds.
@@ -43,7 +41,7 @@ inline constexpr Groupings asFourLanes   {{"_012"}, {"(_02)(13)"}, {"(_02)(13)4"
 /// slice to a routine that groups its sums differently.
 template <class... T>
 bool areAligned(const Vectors<T, Standard>&... arrays) {
-    return ((reinterpret_cast<std::uintptr_t>(arrays.data) | arrays.objectStride) | ...) % 16 == 0;
+    return (isAligned(arrays.data, arrays.objectStride) && ...);
 }
 
 } // namespace oktm::vector_product

@@ -8,13 +8,13 @@ using namespace cholesky;
 
 template <template <class, class> class Shape, class T, class Layout>
 struct Decompositions {
-    static constexpr bool onArrays = isArray<Shape<T, Layout>>;
-    static constexpr int abreast = onArrays ? registerLanes<T> : 1;
+    static constexpr bool inArray = isArray<Shape<T, Layout>>;
+    static constexpr int abreast = inArray ? registerLanes<T> : 1;
 
     Shape<const T, Layout> src;
     Shape<T, Layout> dst;
     int order;
-    Count<onArrays> count;
+    Count<inArray> count;
 
     OktResult check() const {
         return firstFailure(nulls(src, dst), counts(count), sizes(order), strides(src, dst), offsets(src, dst));

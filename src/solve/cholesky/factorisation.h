@@ -14,17 +14,6 @@
 
 namespace oktm::cholesky {
 
-/// 1/√pivot for a pivot in the normal range: refined from the estimate in single precision, exact in double.
-template <class Value>
-Value reciprocalRoot(const Value& pivot) {
-    if constexpr (std::is_same_v<Value, float>)
-        return refinedReciprocalRoot(pivot);
-    else if constexpr (std::is_same_v<Value, Row<float, 8>>)
-        return {refinedReciprocalRoot(pivot.head), {}};
-    else
-        return 1.0 / squareRoot(pivot);
-}
-
 /// Factorises small matrices in registers. Gives up, with false, at a pivot that needs a closer look.
 template <int N, class Value, class T>
 bool factoriseSmall(SmallMatrix<Value, N>& l, T threshold) {

@@ -1,8 +1,8 @@
 // Determinants of any order by Gaussian elimination with partial pivoting, on a copy in the caller's workBuffer.
 #pragma once
 
+#include "frame/copy.h"
 #include "frame/entry.h"
-#include "move/copy.h"
 #include "solve/determinant/tolerance.h"
 #include "solve/lu/pivoting.h"
 

@@ -4,8 +4,8 @@
 
 #include "arith/abreast.h"
 #include "arith/lanewise.h"
+#include "frame/copy.h"
 #include "frame/entry.h"
-#include "move/copy.h"
 #include "solve/lu/pivoting.h"
 
 #include <cstdint>

@@ -17,14 +17,14 @@ constexpr KernelTable<AlignedLanes> arraySums    {{{{8, 2}},    {{8}, 149},     
 
 template <template <class, class> class Shape, class T, class Layout>
 struct Decompositions {
-    static constexpr bool onArrays = isArray<Shape<T, Layout>>;
-    static constexpr int abreast = onArrays ? registerLanes<T> : 1;
+    static constexpr bool inArray = isArray<Shape<T, Layout>>;
+    static constexpr int abreast = inArray ? registerLanes<T> : 1;
 
     Shape<const T, Layout> src;
     T* workBuffer;
     Shape<T, Layout> dst;
     int width, height;
-    Count<onArrays> count;
+    Count<inArray> count;
 
     OktResult check() const {
         return firstFailure(nulls(src, workBuffer, dst), counts(count), sizes(width, height), strides(src, dst),
@@ -45,7 +45,7 @@ struct Decompositions {
 
     template <Kernel kind>
     OktResult run(Slice slice) const {
-        constexpr AlignedLanes sum = (onArrays ? arraySums : singleSums).template at<T>(kind);
+        constexpr AlignedLanes sum = (inArray ? arraySums : singleSums).template at<T>(kind);
         const auto inMemory = [&](Index i) {
             return factorise<sum>(view<kind>(src, i, width), view<kind>(dst, i, width), width, height,
                                   denseVector(workBuffer));
