@@ -45,10 +45,6 @@ OktResult projectArray(const float* outer, const float* middle, const float* inn
                      [&](auto v) { return viewport.place(Coordinates<3>::apply(combined, v)); });
 }
 
-OKTM_KERNEL OktResult q7_ownoktmInvert_m_64f_4x4(DenseMatrix<const double> src, DenseMatrix<double> dst) {
-    return invert4x4(src, dst);
-}
-
 Mat4 q7_own3dConvert64f32f_16(const double* wide) {
     const auto row = [&](int r) { return Vec<4>{_mm256_cvtpd_ps(Row<double, 4>::load(wide + 4 * r).head), {}}; };
     return {row(0), row(1), row(2), row(3)};
