@@ -137,14 +137,11 @@ void defineOtherSizes() {
     constexpr int element = sizeof(T);
     const auto addSingle = pick<T>(oktmAdd_mm_32f, oktmAdd_mm_64f);
     const Array<T, 3> a, b, d;
-    const auto callForEach = [=] {
-        OktResult status = oktStatusOk;
-        for (int i = 0; i < batch; ++i)
-            status |= addSingle(a[i].data(), 3 * element, element, b[i].data(), 3 * element, element, d[i].data(),
-                                3 * element, element, 3, 3);
-        return status;
-    };
-    compare("Add_mm, one call", caseName<T>(3), callForEach, {loop("Eigen", [=](int i) { d[i] = a[i] + b[i]; })});
+    const auto addEach = callForEach([=](int i) {
+        return addSingle(a[i].data(), 3 * element, element, b[i].data(), 3 * element, element, d[i].data(), 3 * element,
+                         element, 3, 3);
+    });
+    compare("Add_mm, one call", caseName<T>(3), addEach, {loop("Eigen", [=](int i) { d[i] = a[i] + b[i]; })});
 
     const Array<T, 12> x, y, z;
     const auto addCorners = [=] {
