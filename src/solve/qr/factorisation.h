@@ -71,7 +71,7 @@ bool eliminateSmallColumn(SmallMatrix<Value, N>& a) {
     return true;
 }
 
-/// The steps from j on. They recurse because clang refuses to unroll a loop of this size.
+/// The steps from j on. They recurse because clang does not unroll them as a loop.
 template <class T, int N, int j = 0, class Value>
 bool factoriseSmall(SmallMatrix<Value, N>& a) {
     if constexpr (j == N - 1)
