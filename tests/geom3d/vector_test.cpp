@@ -106,5 +106,60 @@ TEST(Vector3d, CrossProducts) {
         EXPECT_EQ((source * normal)[0], 0);
 }
 
+using Floats = std::vector<float>;
+
+Floats crossModel(const std::vector<Floats>& v) {
+    const Floats &a = v[0], &b = v[1];
+    if (v.size() == 2 && a.size() == 2)
+        return {a[0] * b[1] - a[1] * b[0]};
+    if (v.size() == 2)
+        return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    const Floats& c = v[2];
+    const auto m = [&](int k, int l) { return b[k] * c[l] - b[l] * c[k]; };
+    return {
+        (a[1] * m(2, 3) - a[2] * m(1, 3)) + a[3] * m(1, 2), 0 - ((a[0] * m(2, 3) - a[2] * m(0, 3)) + a[3] * m(0, 2)),
+        (a[0] * m(1, 3) - a[1] * m(0, 3)) + a[3] * m(0, 1), 0 - ((a[0] * m(1, 2) - a[1] * m(0, 2)) + a[2] * m(0, 1))};
+}
+
+TEST(Vector3d, CrossProductsRoundAndCancelAsWritten) {
+    // fl(e·e) = g: a product that meets g cancels to +0, where a fused or wider evaluation leaves 2^-24.
+    constexpr double e = 1 + 0x1p-12, g = 1 + 0x1p-11;
+    std::vector<std::vector<Floats>> cases{{{e, 1}, {g, e}}, {{1, e, 1}, {e, g, e}}};
+    // With b = e_i + e_j and c = e_j + e_k, the minors of the columns i < j < k are 1, and the component of the fourth
+    // column adds (−2^24 − 1) + 1 = −16777215; either other order gives −16777216.
+    for (int fourth = 0; fourth < 4; ++fourth) {
+        std::vector<int> column;
+        for (int k = 0; k < 4; ++k)
+            if (k != fourth)
+                column.push_back(k);
+        Floats a(4, 3), b(4), c(4);
+        a[column[0]] = -0x1p24F, a[column[1]] = a[column[2]] = 1;
+        b[column[0]] = b[column[1]] = c[column[1]] = c[column[2]] = 1;
+        cases.push_back({a, b, c});
+    }
+    // Every sum is +0, and so is every negation of one.
+    cases.push_back({{0, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 1, 0}});
+    for (int trial = 0; trial < 30; ++trial) {
+        const int n = 2 + trial % 3;
+        std::vector<Floats> sources(n == 4 ? 3 : 2);
+        for (Floats& source : sources)
+            for (const double x : floats(1, n).values)
+                source.push_back(narrow(x));
+        cases.push_back(sources);
+    }
+
+    for (const std::vector<Floats>& sources : cases) {
+        const int n = static_cast<int>(sources[0].size());
+        std::vector<Input> inputs;
+        for (const Floats& source : sources)
+            inputs.emplace_back(Matrix::of(1, n, [&](int, int k) { return source[k]; }));
+        const Floats expected = crossModel(sources);
+        const int size = static_cast<int>(expected.size());
+        EXPECT_TRUE(sameBits(evaluate("CrossProduct_v" + std::to_string(n), inputs, 1, size),
+                             Matrix::of(1, size, [&](int, int k) { return expected[k]; })))
+            << inputs.size() << " sources of " << n;
+    }
+}
+
 } // namespace
 } // namespace rig
