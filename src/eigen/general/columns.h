@@ -42,12 +42,6 @@ void rescale(DenseVector<T> x, Index length, PowerOfTwo scaling) {
         x(k) = scaling.apply(x(k));
 }
 
-/// y ← y − factor·x
-template <class T>
-void subtractMultiple(DenseVector<T> y, Index length, T factor, DenseVector<T> x) {
-    forEachRow<DenseVector<T>>(0, length, [&](auto at) { assign(at, y, at(y) - factor * at(x)); });
-}
-
 /// The largest of size(0) … size(length − 1), none of which is negative. A NaN is passed over.
 auto largestOf(Index length, const auto& size) {
     decltype(size(0)) largest = 0;

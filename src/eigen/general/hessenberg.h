@@ -1,6 +1,7 @@
 // The first phase: M = Q·H·Qᵀ, with H zero below its subdiagonal and Q a product of reflectors. Nothing is balanced.
 #pragma once
 
+#include "arith/vector_update.h"
 #include "eigen/general/reflector.h"
 
 namespace oktm::general_eigen {
@@ -15,7 +16,7 @@ inline constexpr Lanes reductionLanes =
 template <Lanes lanes, class T>
 void reflectFromLeft(ColumnMajor<T> a, Index height, Index width, DenseVector<T> u, T tau) {
     for (Index c = 0; c < width; ++c)
-        subtractMultiple(a.column(c), height, tau * dot<lanes>(a.column(c), u, height), u);
+        subtractMultiple(a.column(c), tau * dot<lanes>(a.column(c), u, height), u, 0, height);
 }
 
 /// a ← a·(I − tau·u·uᵀ), by way of product = a·u.
@@ -28,7 +29,7 @@ void reflectFromRight(ColumnMajor<T> a, Index height, Index width, DenseVector<T
         assign(at, product, sum);
     });
     for (Index c = 0; c < width; ++c)
-        subtractMultiple(a.column(c), height, tau * u(c), product);
+        subtractMultiple(a.column(c), tau * u(c), product, 0, height);
 }
 
 /// Reflects the part of column k below the subdiagonal away, and keeps the reflector's v in its place.

@@ -1,6 +1,7 @@
 // Determinants of any order by Gaussian elimination with partial pivoting, on a copy in the caller's workBuffer.
 #pragma once
 
+#include "arith/vector_update.h"
 #include "frame/copy.h"
 #include "frame/entry.h"
 #include "solve/determinant/tolerance.h"

@@ -4,6 +4,7 @@
 
 #include "arith/abreast.h"
 #include "arith/lanewise.h"
+#include "arith/vector_update.h"
 #include "frame/copy.h"
 #include "frame/entry.h"
 #include "solve/lu/pivoting.h"

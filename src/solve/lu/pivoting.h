@@ -29,17 +29,4 @@ void exchangeWhere(const auto& condition, Value& x, Value& y) {
     y = select(condition, oldX, y);
 }
 
-/// row(c) −= factor · pivotRow(c) for c = begin … end − 1. Blocks are counted from the end, which stays where it is
-/// from one step of an elimination to the next: a load that straddled two recent stores would have to wait for both.
-template <class View>
-void subtractMultiple(const View& row, typename View::Element factor, const View& pivotRow, Index begin, Index end) {
-    constexpr int block = 4;
-    if constexpr (View::isContiguous)
-        for (; end - block >= begin; end -= block)
-            storeRow(row, loadRow<block>(row, end - block) - factor * loadRow<block>(pivotRow, end - block),
-                     end - block);
-    for (Index c = begin; c < end; ++c)
-        row(c) -= factor * pivotRow(c);
-}
-
 } // namespace oktm
