@@ -76,7 +76,7 @@ OktResult findComplexRightVector(const Workspace<T>& space, ColumnMajor<T> z, In
     backTransform(z, space.n, k + 1, {0, k}, x.im);
 
     const T emax = largestOfPair(z, space.n, k);
-    if (emax <= eps<T>)
+    if (emax <= epsilon<T>)
         return oktStatusNoConvergence;
     multiplyPair(z, space.n, k, 1 / emax);
     return oktStatusOk;

@@ -23,10 +23,10 @@ template <class T>
 template <Goal goal, class T>
 T deflationThreshold(const Workspace<T>& space, Window window, Index k) {
     if constexpr (goal == Goal::eigenvalues)
-        return eps<T>;
+        return epsilon<T>;
     const ColumnMajor<T> h = space.matrix();
     const T neighbours = std::abs(h(k - 1, k - 1)) + std::abs(h(k, k));
-    return std::max(space.smallNum, eps<T> * (neighbours <= tiny<T> ? triangleNorm(h, window) : neighbours));
+    return std::max(space.smallNum, epsilon<T> * (neighbours <= tiny<T> ? triangleNorm(h, window) : neighbours));
 }
 
 /// Cuts the window at its lowest negligible subdiagonal element, if it has one, and returns the part below the cut.
@@ -49,7 +49,7 @@ template <class T>
 [[gnu::noinline]] void cutIdleWindow(ColumnMajor<T> h, Window window, Index m) {
     const Index k = std::abs(h(m + 1, m)) <= std::abs(h(m + 2, m + 1)) ? m + 1 : m + 2;
     const T norm = triangleNorm(h, window);
-    if (std::isfinite(norm) && std::abs(h(k, k - 1)) <= eps<T> * norm)
+    if (std::isfinite(norm) && std::abs(h(k, k - 1)) <= epsilon<T> * norm)
         h(k, k - 1) = 0;
 }
 

@@ -97,11 +97,11 @@ bool spillIsNegligible(ColumnMajor<T> h, Index m, const StartVector<T>& v) {
     const S diagonal = S((size(h(m, m)) + size(h(m + 1, m + 1))) + size(h(m - 1, m - 1)));
     const S head = std::abs(S(v.p));
     if constexpr (shifts == Shifts::byDivision)
-        return spill <= (eps<T> * head) * diagonal;
+        return spill <= (epsilon<T> * head) * diagonal;
     else if constexpr (shifts == Shifts::byReciprocal)
-        return spill <= (eps<T> * diagonal) * head;
+        return spill <= (epsilon<T> * diagonal) * head;
     else
-        return spill <= (diagonal * head) * eps<T>;
+        return spill <= (diagonal * head) * epsilon<T>;
 }
 
 /// In single precision both sides of that test can overflow, or underflow, and so pass it. The spill is then measured

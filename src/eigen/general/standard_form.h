@@ -76,7 +76,7 @@ Rotation<T> standardize(TwoByTwo<T>& block) {
     const T scale = std::max(std::abs(halfGap), larger);
     const T discriminant = halfGap * (halfGap / scale) + smaller * (larger / scale);
     // The threshold is absolute, so the order of two real eigenvalues can depend on the scale of the matrix.
-    if (!(discriminant >= 4 * eps<T>))
+    if (!(discriminant >= 4 * epsilon<T>))
         return standardizeClosePair<goal>(block);
 
     const T root = productOfRoots(scale, discriminant);

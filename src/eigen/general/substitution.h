@@ -48,7 +48,7 @@ struct PartialVector {
 
 template <class Scalar, class T>
 ShiftedSystem<Scalar> systemFor(const Workspace<T>& space, Scalar shift) {
-    return {shift, std::max(space.smallNum, eps<T> * sizeOf(shift)), space.bigNum};
+    return {shift, std::max(space.smallNum, epsilon<T> * sizeOf(shift)), space.bigNum};
 }
 
 /// The imaginary part of the pair in the rows k and k + 1, rounded as the substitutions use it.

@@ -1,15 +1,13 @@
 // What the phases of the general eigen solvers share: their thresholds, and the areas of the work buffer.
 #pragma once
 
+#include "arith/limits.h"
 #include "frame/view.h"
 
 #include <cmath>
 #include <limits>
 
 namespace oktm::general_eigen {
-
-template <class T>
-inline constexpr T eps = std::numeric_limits<T>::epsilon();
 
 /// Magnitudes up to this count as zero: 2^-125 or 2^-1021.
 template <class T>
@@ -25,8 +23,8 @@ using ColumnMajor = MatrixView<T, Adjacent<T>, Index>;
 template <class T>
 struct Workspace {
     Workspace(T* workBuffer, Index order, Index matrices)
-        : n(order), smallNum(T(order) * (tiny<T> / eps<T>)), bigNum((1 - eps<T>) / smallNum), matrices_(workBuffer),
-          vectors_(denseVector(workBuffer).address(matrices * order * order)) {}
+        : n(order), smallNum(T(order) * (tiny<T> / epsilon<T>)), bigNum((1 - epsilon<T>) / smallNum),
+          matrices_(workBuffer), vectors_(denseVector(workBuffer).address(matrices * order * order)) {}
 
     Index n;
     T smallNum; ///< no subdiagonal element and no pivot below this is worth keeping

@@ -1,6 +1,7 @@
 // The closed form for the matrix (a b; b q).
 #pragma once
 
+#include "arith/limits.h"
 #include "eigen/symmetric/rules.h"
 
 #include <oktm.h>

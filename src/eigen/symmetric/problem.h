@@ -7,6 +7,7 @@
 
 #include "arith/abreast.h"
 #include "arith/lanewise.h"
+#include "arith/limits.h"
 #include "eigen/symmetric/rules.h"
 
 namespace oktm::symmetric {
@@ -21,6 +22,7 @@ struct Problem {
     using Stored = Abreast<T, width>;
     using Real = Abreast<Scalar, width>;
     using Condition = decltype(Real{} < Real{});
+    /// The bound of every test. It is absolute: nothing is scaled by the size of the matrix.
     static constexpr Scalar tolerance = epsilon<T>;
 
     Index n;

@@ -3,13 +3,7 @@
 
 #include "frame/operand.h"
 
-#include <limits>
-
 namespace oktm::symmetric {
-
-/// The bound of every test. It is absolute: nothing is scaled by the size of the matrix.
-template <class T>
-inline constexpr T epsilon = std::numeric_limits<T>::epsilon();
 
 /// Where a solver that computes in single precision takes √(1 + g²) in double.
 enum class WideRoot { never, inQLSweeps, always };

@@ -4,6 +4,7 @@
 
 #include "arith/abreast.h"
 #include "arith/lanewise.h"
+#include "arith/limits.h"
 #include "arith/vector_update.h"
 #include "frame/copy.h"
 #include "frame/entry.h"
@@ -146,7 +147,7 @@ OktResult decomposeGeneral(const Source& src, DenseVector<int> p, const Destinat
         const Index choice = firstLargest(k, n, [&](Index i) -> T { return a(p(i), k); });
         const auto pivotRow = a.row(p(choice));
         const T pivot = pivotRow(k);
-        if (std::abs(pivot) <= std::numeric_limits<T>::epsilon())
+        if (std::abs(pivot) <= epsilon<T>)
             return oktStatusSingular;
         std::swap(p(k), p(choice));
         const T reciprocal = 1 / pivot;

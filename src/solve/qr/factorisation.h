@@ -10,6 +10,7 @@
 #include "arith/abreast.h"
 #include "arith/lane_sum.h"
 #include "arith/lanewise.h"
+#include "arith/limits.h"
 #include "arith/scaling.h"
 #include "frame/entry.h"
 #include "solve/qr/reflections.h"
@@ -18,7 +19,7 @@ namespace oktm::qr {
 
 /// A column whose squares sum to less than this is refused. A NaN passes.
 template <class T>
-inline constexpr T columnThreshold = std::numeric_limits<T>::epsilon();
+inline constexpr T columnThreshold = epsilon<T>;
 
 /// 1/(x(0) + α), which turns x into u. The sign of α keeps the sum from cancelling.
 template <class T, class Value>
