@@ -4,6 +4,7 @@
 #include "eigen/symmetric/order_two.h"
 #include "eigen/symmetric/reduction.h"
 #include "eigen/symmetric/sweeps.h"
+#include "frame/copy.h"
 #include "frame/entry.h"
 #include "frame/group.h"
 
@@ -63,8 +64,7 @@ OktResult solveAlone(const Source& a, const Vectors& vectors, DenseVector<T> val
         return oktStatusOk;
     }
     const DenseMatrix<T> w = denseMatrix(workBuffer, n);
-    for (Index r = 0; r < n; ++r)
-        forEachInPairs(0, n, [&](Index c) { w(r, c) = a(r, c); });
+    copyMatrix(a, w, n, n);
     return solveCopy<rules>(w, vectors, values, n);
 }
 

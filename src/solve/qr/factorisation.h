@@ -12,6 +12,7 @@
 #include "arith/lanewise.h"
 #include "arith/limits.h"
 #include "arith/scaling.h"
+#include "frame/copy.h"
 #include "frame/entry.h"
 #include "solve/qr/reflections.h"
 
@@ -125,15 +126,13 @@ void eliminateColumn(const View& a, Index width, Index terms, T squares, DenseVe
         u(k) = scale * a(1 + k, 0);
     const T tau = -2 / laneSum<Lanes{2}>([&](auto at) { return at(u) * at(u); }, terms, 0, 1);
     reflectColumns<sum, block>(a, 0, width, u, terms, tau);
-    for (Index k = 0; k < terms; ++k)
-        a(1 + k, 0) = u(k);
+    copyVector(u, a.column(0).from(1), terms);
 }
 
 /// Copies src to a and factorises it there. A refused column leaves a as the steps before it have.
 template <AlignedLanes sum, class Source, class Factor, class T>
 OKTM_KERNEL OktResult factorise(Source src, Factor a, Index width, Index height, DenseVector<T> scratch) {
-    for (Index r = 0; r < height; ++r)
-        forEachInPairs(0, width, [&](Index c) { a(r, c) = src(r, c); });
+    copyMatrix(src, a, width, height);
 
     for (Index j = 0; j < reflectionCount(width, height); ++j) {
         const auto column = a.column(j).from(j);

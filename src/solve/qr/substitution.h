@@ -5,6 +5,7 @@
 #include "arith/abreast.h"
 #include "arith/lanewise.h"
 #include "arith/sum.h"
+#include "frame/copy.h"
 #include "frame/entry.h"
 #include "solve/qr/reflections.h"
 
@@ -58,7 +59,7 @@ private:
 /// y = Qᵀ·b
 template <AlignedLanes sum, class Factor, class RightSide, class T>
 OKTM_KERNEL void applyReflections(Factor a, RightSide b, DenseVector<T> y, Index width, Index height) {
-    forEachInPairs(0, height, [&](Index k) { y(k) = b(k); });
+    copyVector(b, y, height);
     for (Index j = 0; j < reflectionCount(width, height); ++j) {
         const auto u = a.column(j).from(j + 1);
         const DenseVector<T> below = y.from(j + 1);
