@@ -21,7 +21,7 @@ struct Eigenvalues {
     }
     auto contiguous() const { return allContiguous(src); }
     Work work() const { return (Work{order} + 1) * order * int{count}; }
-    Work scratchBytes() const { return Work{order} * order * sizeof(T); }
+    Work scratchBytes() const { return workingCopyBytes<T>(order); }
 
     template <Kernel kind>
     OktResult run(Slice slice) const {

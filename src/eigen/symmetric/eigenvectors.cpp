@@ -22,7 +22,7 @@ struct Eigenpairs {
     }
     auto contiguous() const { return allContiguous(src, eigenvectors); }
     Work work() const { return (Work{2} * order + 1) * order * int{count}; }
-    Work scratchBytes() const { return Work{order} * order * sizeof(T); }
+    Work scratchBytes() const { return workingCopyBytes<T>(order); }
 
     template <Kernel kind>
     OktResult run(Slice slice) const {

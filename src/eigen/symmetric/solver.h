@@ -54,6 +54,12 @@ OKTM_KERNEL OktResult solveCopy(DenseMatrix<T> w, Vectors vectors, DenseVector<T
     return solve(Problem<rules, T, 1, DenseMatrix<T>, Vectors, DenseVector<T>>{n, w, vectors, values});
 }
 
+/// What `solveAlone` takes of a workBuffer: the working copy that it reduces.
+template <class T>
+Work workingCopyBytes(int order) {
+    return Work{order} * order * sizeof(T);
+}
+
 /// One matrix of any order.
 template <Rules rules, class Source, class Vectors, class T>
 OktResult solveAlone(const Source& a, const Vectors& vectors, DenseVector<T> values, T* workBuffer, Index n) {
