@@ -1,5 +1,5 @@
-#include "frame/group.h"
 #include "solve/cholesky/factorisation.h"
+#include "solve/in_registers.h"
 
 namespace oktm {
 namespace {
@@ -55,13 +55,10 @@ struct Decompositions {
 
     template <Kernel kind>
     OktResult run(Slice slice) const {
-        return withSize(order, [&]<int N>(Size<N>) {
-            const auto inRegisters = [&](auto group) { return tryInRegisters<kind, N>(group); };
-            const auto inMemory = [&](Index i) { return factoriseInMemory<kind, N>(i); };
-            if constexpr (N == anySize)
-                return forEachObject(slice, inMemory);
-            else
-                return attemptEachGroup<abreast>(slice, inRegisters, inMemory);
+        return withSize(order, [&]<int N>(Size<N> n) {
+            return attemptInRegisters<abreast>(
+                n, slice, [&](auto group) { return tryInRegisters<kind, N>(group); },
+                [&](Index i) { return factoriseInMemory<kind, N>(i); });
         });
     }
 };

@@ -1,5 +1,5 @@
-#include "frame/group.h"
 #include "frame/kernel_table.h"
+#include "solve/in_registers.h"
 #include "solve/qr/factorisation.h"
 
 namespace oktm {
@@ -50,12 +50,9 @@ struct Decompositions {
             return factorise<sum>(view<kind>(src, i, width), view<kind>(dst, i, width), width, height,
                                   denseVector(workBuffer));
         };
-        return withSize(width, width == height, [&]<int N>(Size<N>) {
-            const auto inRegisters = [&](auto group) { return tryInRegisters<kind, N>(group); };
-            if constexpr (N == anySize)
-                return forEachObject(slice, inMemory);
-            else
-                return attemptEachGroup<abreast>(slice, inRegisters, inMemory);
+        return withSize(width, width == height, [&]<int N>(Size<N> n) {
+            return attemptInRegisters<abreast>(
+                n, slice, [&](auto group) { return tryInRegisters<kind, N>(group); }, inMemory);
         });
     }
 };
