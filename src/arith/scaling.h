@@ -1,6 +1,9 @@
 // Scaling by a power of two: it moves numbers away from overflow and underflow and changes none of their digits.
 #pragma once
 
+#include "arith/size.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -32,5 +35,21 @@ struct PowerOfTwo {
     float undo(float x) const { return std::scalbn(x, -exponent); }
     double undo(double x) const { return std::scalbn(x, -exponent); }
 };
+
+/// The largest of |x(0)| … |x(length − 1)|, or 0 if there are none. A NaN is passed over.
+template <class View, class T = typename View::Element>
+T largestMagnitude(View x, Index length) {
+    T largest = 0;
+    for (Index k = 0; k < length; ++k)
+        largest = std::max(largest, std::abs(T{x(k)}));
+    return largest;
+}
+
+/// x(k) ← 2^exponent·x(k) for k = 0 … length − 1.
+template <class View>
+void rescale(View x, Index length, PowerOfTwo scaling) {
+    for (Index k = 0; k < length; ++k)
+        x(k) = scaling.apply(typename View::Element{x(k)});
+}
 
 } // namespace oktm

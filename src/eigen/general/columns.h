@@ -36,23 +36,12 @@ void multiply(DenseVector<T> x, Index length, T factor) {
     forEachRow<DenseVector<T>>(0, length, [&](auto at) { assign(at, x, at(x) * factor); });
 }
 
-template <class T>
-void rescale(DenseVector<T> x, Index length, PowerOfTwo scaling) {
-    for (Index k = 0; k < length; ++k)
-        x(k) = scaling.apply(x(k));
-}
-
 /// The largest of size(0) … size(length − 1), none of which is negative. A NaN is passed over.
 auto largestOf(Index length, const auto& size) {
     decltype(size(0)) largest = 0;
     for (Index k = 0; k < length; ++k)
         largest = std::max(largest, size(k));
     return largest;
-}
-
-template <class T>
-T largestMagnitude(DenseVector<T> x, Index length) {
-    return largestOf(length, [&](Index k) { return std::abs(x(k)); });
 }
 
 /// The sum of x(k)·y(k). Its lanes, if it has any, start at the first 32-byte boundary of y.

@@ -90,14 +90,11 @@ T sumOfSquares(const Column& x, Index length) {
 /// Brings a column whose squares overflow into range, and returns the scaling. One that holds an infinity stays.
 template <class Column, class T = typename Column::Element>
 [[gnu::noinline, gnu::cold]] PowerOfTwo scaleDown(Column x, Index length) {
-    T largest = 0;
-    for (Index k = 0; k < length; ++k)
-        largest = std::max(largest, std::abs(T{x(k)}));
+    const T largest = largestMagnitude(x, length);
     if (std::isinf(largest))
         return {};
     const PowerOfTwo scaling = PowerOfTwo::normalising(largest);
-    for (Index k = 0; k < length; ++k)
-        x(k) = scaling.apply(T{x(k)});
+    rescale(x, length, scaling);
     return scaling;
 }
 
