@@ -5,7 +5,7 @@
 #include "frame/copy.h"
 #include "frame/entry.h"
 #include "solve/determinant/tolerance.h"
-#include "solve/lu/pivoting.h"
+#include "solve/pivoting.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include "arith/sum.h"
 #include "frame/entry.h"
 #include "solve/inverse/quad.h"
-#include "solve/lu/pivoting.h"
+#include "solve/pivoting.h"
 
 namespace oktm {
 

@@ -8,7 +8,7 @@
 #include "arith/vector_update.h"
 #include "frame/copy.h"
 #include "frame/entry.h"
-#include "solve/lu/pivoting.h"
+#include "solve/pivoting.h"
 
 #include <cstdint>
 #include <utility>

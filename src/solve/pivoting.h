@@ -1,4 +1,5 @@
-// The inner steps of Gaussian elimination with partial pivoting.
+// Partial pivoting as the eliminations of LU, the determinant and inversion share it: the choice of a pivot, and the
+// exchange of rows.
 #pragma once
 
 #include "arith/lanewise.h"
