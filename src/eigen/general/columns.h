@@ -7,12 +7,14 @@
 
 namespace oktm::general_eigen {
 
+/// A wide load waits for the single stores that it overlaps. Only a column of this many rows makes up for that.
+inline constexpr Index shortestWithRuns = 8;
+
 /// Calls step(at) for the rows begin … end − 1 of vectors of the type Vector, several at a time where they are
 /// adjacent. The step reads with at(x) and writes with assign(at, x, …).
 template <class Vector>
 void forEachRow(Index begin, Index end, const auto& step) {
-    // A wide load waits for the single stores that it overlaps. Only a long column makes up for that.
-    constexpr int run = 4, shortestWithRuns = 8;
+    constexpr int run = 4;
     Index r = begin;
     if constexpr (Vector::isContiguous)
         if (end - begin >= shortestWithRuns)

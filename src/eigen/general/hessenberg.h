@@ -16,7 +16,7 @@ inline constexpr Lanes reductionLanes =
 template <Lanes lanes, class T>
 void reflectFromLeft(ColumnMajor<T> a, Index height, Index width, DenseVector<T> u, T tau) {
     for (Index c = 0; c < width; ++c)
-        subtractMultiple(a.column(c), tau * dot<lanes>(a.column(c), u, height), u, 0, height);
+        subtractMultiple<shortestWithRuns>(a.column(c), tau * dot<lanes>(a.column(c), u, height), u, 0, height);
 }
 
 /// a ← a·(I − tau·u·uᵀ), by way of product = a·u.
@@ -29,7 +29,7 @@ void reflectFromRight(ColumnMajor<T> a, Index height, Index width, DenseVector<T
         assign(at, product, sum);
     });
     for (Index c = 0; c < width; ++c)
-        subtractMultiple(a.column(c), tau * u(c), product, 0, height);
+        subtractMultiple<shortestWithRuns>(a.column(c), tau * u(c), product, 0, height);
 }
 
 /// Reflects the part of column k below the subdiagonal away, and keeps the reflector's v in its place.
