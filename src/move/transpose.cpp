@@ -1,18 +1,37 @@
 #include "frame/copy.h"
 #include "frame/entry.h"
+#include "frame/group.h"
 #include "move/band_transpose.h"
 #include "move/packed_transpose.h"
+
+#include <utility>
 
 namespace oktm {
 namespace {
 
+/// Calls path(Size<width>, Size<height>) where both sides are 3 to 6, and path(Size<anySize>, Size<anySize>) for any
+/// other shape.
+template <class Path>
+OktResult withShape(Index width, Index height, Path&& path) {
+    constexpr int least = 3, sides = 4;
+    OktResult status = oktStatusOk;
+    const bool fixed = [&]<int... k>(std::integer_sequence<int, k...>) {
+        constexpr auto sideOf = [](int index, int place) { return least + index / place % sides; };
+        return ((width == sideOf(k, sides) && height == sideOf(k, 1) &&
+                 (status = path(Size<sideOf(k, sides)>{}, Size<sideOf(k, 1)>{}), true)) ||
+                ...);
+    }
+    (std::make_integer_sequence<int, sides * sides>{});
+    return fixed ? status : path(Size<anySize>{width}, Size<anySize>{height});
+}
+
 /// Straight-line code: through registers where rows are contiguous, otherwise element by element.
-template <int N, Kernel kind>
-void transposeSquare(const auto& src, const auto& dst) {
+template <int width, int height, Kernel kind>
+void transposeFixed(const auto& src, const auto& dst) {
     if constexpr (kind == Kernel::contiguous)
-        storeRows(dst, loadRows<N>(transposed(src)));
+        storeRows(dst, loadRows<width, height>(transposed(src)));
     else
-        repeat(Size<N>{}, [&](Index r) { repeat(Size<N>{}, [&](Index c) { dst(r, c) = src(c, r); }); });
+        repeat(Size<width>{}, [&](Index r) { repeat(Size<height>{}, [&](Index c) { dst(r, c) = src(c, r); }); });
 }
 
 template <Kernel kind>
@@ -20,10 +39,8 @@ void transposeAnyShape(const auto& src, const auto& dst, Index width, Index heig
     if constexpr (kind == Kernel::contiguous) {
         for (Index c = 0; c < width; ++c)
             gatherIntoRow(src.column(c), dst.row(c), height);
-    } else if constexpr (kind == Kernel::strided) {
-        copyMatrix(transposed(src), dst, height, width);
     } else {
-        copyMatrix(src, transposed(dst), width, height);
+        copyMatrix(transposed(src), dst, height, width);
     }
 }
 
@@ -40,13 +57,22 @@ struct Transposes {
     }
     auto contiguous() const { return allContiguous(src, dst); }
 
+    /// Whether the kernel hands the shapes that have no path of their own to the band transpose.
+    template <Kernel kind>
+    static constexpr bool bands = kind == Kernel::contiguous&& std::is_same_v<T, float>;
+
     template <Kernel kind>
     OktResult run(Slice slice) const {
-        return withSize(width, width == height, [&]<int N>(Size<N>) {
-            if constexpr (N != anySize)
-                return runSquares<N, kind>(slice);
-            else if constexpr (kind == Kernel::contiguous && std::is_same_v<T, float>)
-                return runInBands(slice);
+        return withShape(width, height, [&]<int W, int H>(Size<W> w, Size<H> h) {
+            if constexpr (kind == Kernel::scattered)
+                return forEachGroup < ofArray ? objectsAbreast
+                                              : 1 > (slice, [&](auto group) { transposeGroup(group, w, h); });
+            else if constexpr (W != anySize && W == H)
+                return runSquares<W, kind>(slice);
+            else if constexpr (W != anySize)
+                return runOblongs<W, H, kind>(slice);
+            else if constexpr (bands<kind>)
+                return runInBands(slice, ofArray && arrayOutgrowsCache(width, height, count));
             else
                 return forEachObject(slice, [&](Index i) {
                     transposeAnyShape<kind>(view<kind>(src, i, width), view<kind>(dst, i, height), width, height);
@@ -60,12 +86,39 @@ struct Transposes {
             if (src.rowStride == N * sizeof(T) && dst.rowStride == N * sizeof(T))
                 return forEachObject(
                     slice, [&](Index i) { PackedTranspose<T, N>::copy(objectAddress(src, i), objectAddress(dst, i)); });
-        return forEachObject(slice,
-                             [&](Index i) { transposeSquare<N, kind>(view<kind>(src, i, N), view<kind>(dst, i, N)); });
+        return forEachObject(
+            slice, [&](Index i) { transposeFixed<N, N, kind>(view<kind>(src, i, N), view<kind>(dst, i, N)); });
     }
 
-    OktResult runInBands(Slice slice) const {
-        const bool nonTemporal = ofArray && arrayOutgrowsCache(width, height, count);
+    /// Small shapes go through registers too, unless an array is to be written past the cache.
+    template <int W, int H, Kernel kind>
+    OktResult runOblongs(Slice slice) const {
+        if constexpr (bands<kind> && ofArray)
+            if (arrayOutgrowsCache(W, H, count))
+                return runInBands(slice, true);
+        return forEachObject(
+            slice, [&](Index i) { transposeFixed<W, H, kind>(view<kind>(src, i, W), view<kind>(dst, i, H)); });
+    }
+
+    /// Element pointers: each pair of table entries is read once for a group of objects, whose elements then move one
+    /// after another. In a square of order 3 to 6 that is straight-line code.
+    static constexpr int objectsAbreast = 8;
+
+    template <int objects>
+    void transposeGroup(Group<objects> group, auto width, auto height) const {
+        const auto objectStep = [](const auto& operand) { return objectOffset(operand, 1) - objectOffset(operand, 0); };
+        const Index srcStep = objectStep(src), dstStep = objectStep(dst);
+        repeat(height, [&](Index j) {
+            repeat(width, [&](Index i) {
+                const T* const from = addBytes(src.table[j * width + i], objectOffset(src, group.first));
+                T* const to = addBytes(dst.table[i * height + j], objectOffset(dst, group.first));
+                repeat(Size<objects>{},
+                       [&](Index l) { elementAt(addBytes(to, l * dstStep)) = elementAt(addBytes(from, l * srcStep)); });
+            });
+        });
+    }
+
+    OktResult runInBands(Slice slice, bool nonTemporal) const {
         return forEachObject(slice, [&](Index i) {
             q7_ownm_Transpose_32s(view<Kernel::contiguous>(src, i, width), view<Kernel::contiguous>(dst, i, height),
                                   width, height, nonTemporal);

@@ -10,7 +10,8 @@ struct Shape {
     int width, height;
 };
 
-constexpr Shape shapes[] = {{1, 1}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {3, 4}, {1, 7}, {9, 2}, {13, 11}, {26, 3}};
+constexpr Shape shapes[] = {{1, 1}, {3, 3}, {4, 4}, {5, 5}, {6, 6},   {3, 4}, {5, 3},
+                            {4, 6}, {6, 5}, {1, 7}, {9, 2}, {13, 11}, {26, 3}};
 
 /// Random elements, among them those that arithmetic would change.
 Matrix fragileBits(int rows, int columns) {
