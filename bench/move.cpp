@@ -64,6 +64,64 @@ void transposeLarge(int order) {
             {.bytes = 2.0 * size * sizeof(T)});
 }
 
+/// The copies promise an element loop, two elements to a turn; the peers move whole registers.
+template <class T, int N>
+void copyArrays(const std::string& name) {
+    const Array<T, N> a, b;
+    constexpr int object = a.objectStride, row = a.rowStride, element = a.elementStride;
+    using Map = Eigen::Map<Fixed<T, N>>;
+    const auto standard = pick<T>(oktmCopy_ma_32f_SS, oktmCopy_ma_64f_SS);
+    const auto byObject = pick<T>(oktmCopy_ma_32f_LL, oktmCopy_ma_64f_LL);
+    const auto byElement = pick<T>(oktmCopy_ma_32f_PP, oktmCopy_ma_64f_PP);
+    compare("Copy_ma_SS", name,
+            [=] { return standard(a.data(), object, row, element, b.data(), object, row, element, N, N, batch); },
+            {loop("Eigen", [=](int i) { b[i] = a[i]; }),
+             {"memcpy", [=] { std::memcpy(b.data(), a.data(), std::size_t{object} * batch); }}});
+    compare(
+        "Copy_ma_LL", name,
+        [=] { return byObject(a.objectPointers(), 0, row, element, b.objectPointers(), 0, row, element, N, N, batch); },
+        {loop("Eigen", [=](int i) { Map(b.objectPointers()[i]) = Map(a.objectPointers()[i]); })});
+    compare("Copy_ma_PP", name,
+            [=] { return byElement(a.elementPointers(), 0, object, b.elementPointers(), 0, object, N, N, batch); },
+            {loop("dense Eigen", [=](int i) { b[i] = a[i]; })});
+}
+
+/// Into dense memory, as stored and as the transpose.
+template <class T, int N>
+void extractArrays(const std::string& name) {
+    const Array<T, N> a, b;
+    constexpr int object = a.objectStride, row = a.rowStride, element = a.elementStride;
+    using Map = Eigen::Map<Fixed<T, N>>;
+    const auto standard = pick<T>(oktmExtract_ma_32f, oktmExtract_ma_64f);
+    const auto byObject = pick<T>(oktmExtract_ma_32f_L, oktmExtract_ma_64f_L);
+    const auto byElement = pick<T>(oktmExtract_ma_32f_P, oktmExtract_ma_64f_P);
+    const auto transposing = pick<T>(oktmExtract_ta_32f, oktmExtract_ta_64f);
+    compare("Extract_ma", name, [=] { return standard(a.data(), object, row, element, b.data(), N, N, batch); },
+            {loop("Eigen", [=](int i) { b[i] = a[i]; })});
+    compare("Extract_ma_L", name, [=] { return byObject(a.objectPointers(), 0, row, element, b.data(), N, N, batch); },
+            {loop("Eigen", [=](int i) { b[i] = Map(a.objectPointers()[i]); })});
+    compare("Extract_ma_P", name, [=] { return byElement(a.elementPointers(), 0, object, b.data(), N, N, batch); },
+            {loop("dense Eigen", [=](int i) { b[i] = a[i]; })});
+    compare("Extract_ta", name, [=] { return transposing(a.data(), object, row, element, b.data(), N, N, batch); },
+            {loop("Eigen", [=](int i) { b[i] = a[i].transpose(); })});
+}
+
+template <class T, int N>
+void loadIdentities(const std::string& name) {
+    const Array<T, N> a;
+    constexpr int object = a.objectStride, row = a.rowStride, element = a.elementStride;
+    using Map = Eigen::Map<Fixed<T, N>>;
+    const auto standard = pick<T>(oktmLoadIdentity_ma_32f, oktmLoadIdentity_ma_64f);
+    const auto byObject = pick<T>(oktmLoadIdentity_ma_32f_L, oktmLoadIdentity_ma_64f_L);
+    const auto byElement = pick<T>(oktmLoadIdentity_ma_32f_P, oktmLoadIdentity_ma_64f_P);
+    compare("LoadIdentity_ma", name, [=] { return standard(a.data(), object, row, element, N, N, batch); },
+            {loop("Eigen", [=](int i) { a[i].setIdentity(); })});
+    compare("LoadIdentity_ma_L", name, [=] { return byObject(a.objectPointers(), 0, row, element, N, N, batch); },
+            {loop("Eigen", [=](int i) { Map(a.objectPointers()[i]).setIdentity(); })});
+    compare("LoadIdentity_ma_P", name, [=] { return byElement(a.elementPointers(), 0, object, N, N, batch); },
+            {loop("dense Eigen", [=](int i) { a[i].setIdentity(); })});
+}
+
 } // namespace
 
 void define() {
@@ -78,6 +136,9 @@ void define() {
         transposeLarge<float>(order);
         transposeLarge<double>(order);
     }
+    forEachCase([]<class T, int N>(const std::string& name) { copyArrays<T, N>(name); });
+    forEachCase([]<class T, int N>(const std::string& name) { extractArrays<T, N>(name); });
+    forEachCase([]<class T, int N>(const std::string& name) { loadIdentities<T, N>(name); });
 }
 
 } // namespace bench
