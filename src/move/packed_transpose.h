@@ -1,4 +1,5 @@
-// The transpose of a square matrix whose rows lie back to back: a fixed permutation of N² adjacent elements.
+// The transpose of a small matrix whose rows lie back to back, into rows that do too: a fixed permutation of W × H
+// adjacent elements.
 //
 // Whole 16-byte chunks come in and go out, and shuffles do the rest. Row by row the job takes up to twice as many loads
 // and stores, and 32-byte stores lose more on the cache lines that they straddle than they save.
@@ -6,11 +7,13 @@
 
 #include "arith/row.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace oktm {
 
-template <class T, int N>
+/// `width` and `height` are those of the source.
+template <class T, int width, int height = width>
 class PackedTranspose {
 public:
     static void copy(const T* src, T* dst) {
@@ -19,18 +22,23 @@ public:
             (simd::store<chunkSize>(dst + Index{chunk} * chunkSize, chunks[chunk]), ...);
         }
         (std::make_integer_sequence<int, size / chunkSize>{});
-        // An odd square leaves one element over, the last, which stays in its place.
-        if constexpr (size % 2 != 0)
-            simd::store<1>(dst + size - 1, simd::load<1>(src + size - 1));
+        // What is left after the last whole chunk goes element by element. Of an odd size that is at least the last
+        // element, which stays in its place.
+        [&]<int... k>(std::integer_sequence<int, k...>) {
+            (simd::store<1>(dst + tail + k, simd::load<1>(src + origin(tail + k))), ...);
+        }
+        (std::make_integer_sequence<int, size - tail>{});
     }
 
 private:
-    static constexpr int size = N * N, chunkSize = registerLanes<T> / 2;
+    static constexpr int size = width * height, chunkSize = registerLanes<T> / 2, tail = size / chunkSize * chunkSize;
+    static_assert(size >= chunkSize);
 
-    /// Where element k of the transpose lies in the source: in which whole chunk, and in which of its lanes.
-    static constexpr int origin(int k) { return k % N * N + k / N; }
-    static constexpr int chunkStart(int k) { return origin(k) - laneOf(k); }
-    static constexpr int laneOf(int k) { return origin(k) % chunkSize; }
+    /// Where element k of the transpose lies in the source: in which chunk, and in which of its lanes. A chunk is a
+    /// whole one of the source's, moved back where that would pass the end, so no load reaches beyond the matrix.
+    static constexpr int origin(int k) { return k % height * width + k / height; }
+    static constexpr int chunkStart(int k) { return std::min(origin(k) / chunkSize * chunkSize, size - chunkSize); }
+    static constexpr int laneOf(int k) { return origin(k) - chunkStart(k); }
 
     /// Elements k and k + 1 of the transpose; for floats each of them twice.
     template <int k>

@@ -67,10 +67,8 @@ struct Transposes {
             if constexpr (kind == Kernel::scattered)
                 return forEachGroup < ofArray ? objectsAbreast
                                               : 1 > (slice, [&](auto group) { transposeGroup(group, w, h); });
-            else if constexpr (W != anySize && W == H)
-                return runSquares<W, kind>(slice);
             else if constexpr (W != anySize)
-                return runOblongs<W, H, kind>(slice);
+                return runFixed<W, H, kind>(slice);
             else if constexpr (bands<kind>)
                 return runInBands(slice, ofArray && arrayOutgrowsCache(width, height, count));
             else
@@ -80,22 +78,18 @@ struct Transposes {
         });
     }
 
-    template <int N, Kernel kind>
-    OktResult runSquares(Slice slice) const {
-        if constexpr (kind == Kernel::contiguous && ofArray)
-            if (src.rowStride == N * sizeof(T) && dst.rowStride == N * sizeof(T))
-                return forEachObject(
-                    slice, [&](Index i) { PackedTranspose<T, N>::copy(objectAddress(src, i), objectAddress(dst, i)); });
-        return forEachObject(
-            slice, [&](Index i) { transposeFixed<N, N, kind>(view<kind>(src, i, N), view<kind>(dst, i, N)); });
-    }
-
-    /// Small shapes go through registers too, unless an array is to be written past the cache.
+    /// Small shapes go through registers, and an array whose rows lie back to back in its own memory goes as a whole.
+    /// An oblong array that is to be written past the cache takes the bands.
     template <int W, int H, Kernel kind>
-    OktResult runOblongs(Slice slice) const {
-        if constexpr (bands<kind> && ofArray)
+    OktResult runFixed(Slice slice) const {
+        if constexpr (bands<kind> && ofArray && W != H)
             if (arrayOutgrowsCache(W, H, count))
                 return runInBands(slice, true);
+        if constexpr (kind == Kernel::contiguous && ofArray)
+            if (src.rowStride == W * sizeof(T) && dst.rowStride == H * sizeof(T))
+                return forEachObject(slice, [&](Index i) {
+                    PackedTranspose<T, W, H>::copy(objectAddress(src, i), objectAddress(dst, i));
+                });
         return forEachObject(
             slice, [&](Index i) { transposeFixed<W, H, kind>(view<kind>(src, i, W), view<kind>(dst, i, H)); });
     }
