@@ -1,5 +1,6 @@
 #include "arith/row.h"
 #include "frame/entry.h"
+#include "frame/group.h"
 
 #include <cstring>
 
@@ -31,6 +32,12 @@ void fillIdentity(const auto& a, Index width, Index height) {
     }
 }
 
+/// An identity whose rows lie back to back, as one row of N² elements.
+template <class T, int N>
+Row<T, N * N> packedIdentity() {
+    return Row<T, N * N>::of([](int k) { return T(k % (N + 1) == 0); });
+}
+
 template <class T, int N>
 Rows<T, N> identityRows() {
     Rows<T, N> rows;
@@ -52,10 +59,24 @@ struct Identities {
                             counts(count), innerStrides(dst), offsets(dst), onlyIf(count >= 2, objectStrides(dst)));
     }
     auto contiguous() const { return allContiguous(dst); }
+    bool rowsAdjoin(Index width) const {
+        if constexpr (HasRowStride<decltype(dst)>)
+            return dst.rowStride == width * Index{sizeof(T)};
+        else
+            return false;
+    }
 
+    /// Square matrices of orders 3 to 6 are written with whole rows of their final values, and those whose rows lie
+    /// back to back as one run of registers, two matrices to a turn.
     template <Kernel kind>
     OktResult run(Slice slice) const {
         return withSize(width, kind == Kernel::contiguous && width == height, [&]<int N>(Size<N>) {
+            if constexpr (N != anySize && kind == Kernel::contiguous)
+                if (rowsAdjoin(N))
+                    return forEachGroup<2>(slice, [&]<int objects>(Group<objects> group) {
+                        repeat(Size<objects>{},
+                               [&](Index l) { packedIdentity<T, N>().store(objectAddress(dst, group.first + l)); });
+                    });
             return forEachObject(slice, [&](Index i) {
                 if constexpr (N == anySize)
                     fillIdentity(view<kind>(dst, i, width), width, height);
