@@ -17,6 +17,18 @@ template <class T, int width, int height = width>
 class PackedTranspose {
 public:
     static void copy(const T* src, T* dst) {
+        if constexpr (std::is_same_v<T, float> && width == 4 && height == 4) {
+            // Four rows in, interleaved by low and high elements and then by low and high pairs, four columns out.
+            __m256 rows[4];
+            OKTM_UNROLL
+            for (int r = 0; r < 4; ++r)
+                rows[r] = _mm256_castps128_ps256(simd::load<4>(src + 4 * r));
+            simd::transposeHalves(rows[0], rows[1], rows[2], rows[3]);
+            OKTM_UNROLL
+            for (int r = 0; r < 4; ++r)
+                simd::store<4>(dst + 4 * r, simd::lowHalf(rows[r]));
+            return;
+        }
         [&]<int... chunk>(std::integer_sequence<int, chunk...>) {
             const simd::Register<T, chunkSize> chunks[] = {chunkAt<chunk * chunkSize>(src)...};
             (simd::store<chunkSize>(dst + Index{chunk} * chunkSize, chunks[chunk]), ...);
