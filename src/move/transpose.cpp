@@ -59,14 +59,13 @@ struct Transposes {
 
     /// Whether the kernel hands the shapes that have no path of their own to the band transpose.
     template <Kernel kind>
-    static constexpr bool bands = kind == Kernel::contiguous&& std::is_same_v<T, float>;
+    static constexpr bool bands = (kind == Kernel::contiguous && std::is_same_v<T, float>);
 
     template <Kernel kind>
     OktResult run(Slice slice) const {
-        return withShape(width, height, [&]<int W, int H>(Size<W> w, Size<H> h) {
+        return withShape(width, height, [&]<int W, int H>([[maybe_unused]] Size<W> w, [[maybe_unused]] Size<H> h) {
             if constexpr (kind == Kernel::scattered)
-                return forEachGroup < ofArray ? objectsAbreast
-                                              : 1 > (slice, [&](auto group) { transposeGroup(group, w, h); });
+                return forEachGroup<objectsAbreast>(slice, [&](auto group) { transposeGroup(group, w, h); });
             else if constexpr (W != anySize)
                 return runFixed<W, H, kind>(slice);
             else if constexpr (bands<kind>)
@@ -96,7 +95,7 @@ struct Transposes {
 
     /// Element pointers: each pair of table entries is read once for a group of objects, whose elements then move one
     /// after another. In a square of order 3 to 6 that is straight-line code.
-    static constexpr int objectsAbreast = 8;
+    static constexpr int objectsAbreast = ofArray ? 8 : 1;
 
     template <int objects>
     void transposeGroup(Group<objects> group, auto width, auto height) const {
