@@ -37,8 +37,12 @@ void transposeFixed(const auto& src, const auto& dst) {
 template <Kernel kind>
 void transposeAnyShape(const auto& src, const auto& dst, Index width, Index height) {
     if constexpr (kind == Kernel::contiguous) {
-        for (Index c = 0; c < width; ++c)
-            gatherIntoRow(src.column(c), dst.row(c), height);
+        // Bands of source rows, as in the band transpose: the lines that a band reads stay in the cache until all
+        // their elements are used.
+        constexpr Index band = 64;
+        for (Index r = 0; r < height; r += band)
+            for (Index c = 0; c < width; ++c)
+                gatherIntoRow(src.column(c).from(r), dst.row(c).from(r), std::min(band, height - r));
     } else {
         copyMatrix(transposed(src), dst, height, width);
     }

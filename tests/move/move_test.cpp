@@ -61,7 +61,7 @@ TEST(LoadIdentity, FillsAnyShape) { expectMoved("LoadIdentity_.*", shapes); }
 
 TEST(Transpose, MovesEveryBit) {
     expectMoved("Transpose_ma?_.*", shapes);
-    expectMoved("Transpose_m_32f", std::array<Shape, 2>{{{1, 65}, {10, 131}}}); // several bands
+    expectMoved("Transpose_m_..f", std::array<Shape, 2>{{{1, 65}, {10, 131}}}); // several bands
 }
 
 TEST(Move, ChecksArgumentsInOrder) {
