@@ -81,8 +81,8 @@ struct Transposes {
         });
     }
 
-    /// Small shapes go through registers, and an array whose rows lie back to back in its own memory goes as a whole.
-    /// An oblong array that is to be written past the cache takes the bands.
+    /// Small shapes go through registers; a matrix of an array whose rows lie back to back, on both sides, goes as one
+    /// permutation of its elements. An oblong array that is to be written past the cache takes the bands.
     template <int W, int H, Kernel kind>
     OktResult runFixed(Slice slice) const {
         if constexpr (bands<kind> && ofArray && W != H)
@@ -98,7 +98,7 @@ struct Transposes {
     }
 
     /// Element pointers: each pair of table entries is read once for a group of objects, whose elements then move one
-    /// after another. In a square of order 3 to 6 that is straight-line code.
+    /// after another. Where both sides are 3 to 6 that is straight-line code.
     static constexpr int objectsAbreast = ofArray ? 8 : 1;
 
     template <int objects>
