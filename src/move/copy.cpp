@@ -1,5 +1,6 @@
 #include "frame/copy.h"
 #include "frame/entry.h"
+#include "move/adjoining.h"
 
 namespace oktm {
 namespace {
@@ -21,6 +22,12 @@ struct Copies {
 
     template <Kernel kind>
     OktResult run(Slice slice) const {
+        const Index width = extent.width, height = extent.height;
+        if constexpr (!HasTable<decltype(src)> && !HasTable<decltype(dst)>)
+            if (count >= 2 && objectsAdjoin(src, width, height) && objectsAdjoin(dst, width, height)) {
+                copyVector(asOneRun(src, slice.begin), asOneRun(dst, slice.begin), slice.size() * width * height);
+                return oktStatusOk;
+            }
         return forEachObject(slice, [&](Index i) {
             copyMatrix(matrixView<kind>(src, i, extent.width), matrixView<kind>(dst, i, extent.width), extent.width,
                        extent.height);

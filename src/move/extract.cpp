@@ -1,5 +1,6 @@
 #include "frame/copy.h"
 #include "frame/entry.h"
+#include "move/adjoining.h"
 
 namespace oktm {
 namespace {
@@ -32,6 +33,11 @@ struct Extraction {
             }
             return oktStatusOk;
         } else {
+            if constexpr (!HasTable<Source> && isArray<Source> && use == Use::plain)
+                if (objectsAdjoin(src, width, height)) {
+                    copyVector(asOneRun(src, slice.begin), denseVector(dst + slice.begin * size), slice.size() * size);
+                    return oktStatusOk;
+                }
             return forEachObject(slice, [&](Index i) {
                 const auto stored = matrixView<kind>(src, i, use == Use::plain ? width : height);
                 copyMatrix(used<use>(stored), denseMatrix(dst + i * size, width), width, height);

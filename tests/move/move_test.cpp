@@ -98,6 +98,10 @@ TEST(Move, OverlappingOperandsSeeOneForwardPass) {
     std::vector<float> x{1, 2, 3, 4, 5, 6, 7, 8, 9};
     ASSERT_EQ(oktmCopy_va_32f_SS(x.data(), 0, 4, x.data() + 1, 0, 4, 8, 1), oktStatusOk);
     EXPECT_EQ(x, std::vector<float>(9, 1));
+    // The same through objects that lie back to back.
+    x = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ASSERT_EQ(oktmCopy_ma_32f_SS(x.data(), 16, 8, 4, x.data() + 1, 16, 8, 4, 2, 2, 2), oktStatusOk);
+    EXPECT_EQ(x, std::vector<float>(9, 1));
 
     // Position 0 of both objects goes first, and overwrites position 1 of object 0 before that is read.
     x = {1, 2, 3, 4};
