@@ -13,8 +13,10 @@ void copyVector(const auto& src, const auto& dst, Index length) {
 /// Where the rows of both views lie back to back, the elements come in the same order as one run, and go as one.
 void copyMatrix(const auto& src, const auto& dst, Index width, Index height) {
     const auto rowsAdjoin = [&](const auto& a) { return Index{a.rowStep} == width * Index{a.columnStep}; };
-    if (rowsAdjoin(src) && rowsAdjoin(dst))
-        return copyVector(src.row(0), dst.row(0), width * height);
+    if (rowsAdjoin(src) && rowsAdjoin(dst)) {
+        width *= height;
+        height = 1;
+    }
     for (Index r = 0; r < height; ++r)
         copyVector(src.row(r), dst.row(r), width);
 }
