@@ -25,6 +25,28 @@ void transposeArrays(const std::string& name) {
             {loop("dense Eigen", [=](int i) { b[i] = a[i].transpose(); })});
 }
 
+/// Element pointers as that layout is meant for: one array of a batch's elements for each position.
+template <class T, int N>
+void transposeStructsOfArrays(const std::string& name) {
+    const auto a = randomElements<T>(std::size_t{N} * N * batch), b = randomElements<T>(std::size_t{N} * N * batch);
+    // The source's positions, then the destination's. The contenders keep the elements as long as they last.
+    const auto tables = std::make_shared<std::vector<T*>>();
+    for (T* const base : {a.get(), b.get()})
+        for (int k = 0; k < N * N; ++k)
+            tables->push_back(base + std::size_t{batch} * k);
+    const auto transpose = pick<T>(oktmTranspose_ma_32f_P, oktmTranspose_ma_64f_P);
+    constexpr int element = sizeof(T);
+    compare("Transpose_ma_P, struct of arrays", name,
+            [=, keep = std::pair(a, b)] {
+                return transpose(tables->data(), 0, element, N, N, tables->data() + N * N, 0, element, batch);
+            },
+            {{"memcpy", [=, keep = std::pair(a, b)] {
+                  for (int r = 0; r < N; ++r)
+                      for (int c = 0; c < N; ++c)
+                          std::memcpy((*tables)[N * N + c * N + r], (*tables)[r * N + c], std::size_t{element} * batch);
+              }}});
+}
+
 /// A shape that has no path of its own.
 template <class T, int height, int width>
 void transposeOblongs() {
@@ -126,6 +148,7 @@ void loadIdentities(const std::string& name) {
 
 void define() {
     forEachCase([]<class T, int N>(const std::string& name) { transposeArrays<T, N>(name); });
+    forEachCase([]<class T, int N>(const std::string& name) { transposeStructsOfArrays<T, N>(name); });
     transposeOblongs<float, 3, 4>();
     transposeOblongs<float, 10, 7>();
     transposeOblongs<double, 3, 4>();

@@ -69,7 +69,7 @@ struct Transposes {
     OktResult run(Slice slice) const {
         return withShape(width, height, [&]<int W, int H>([[maybe_unused]] Size<W> w, [[maybe_unused]] Size<H> h) {
             if constexpr (kind == Kernel::scattered)
-                return forEachGroup<objectsAbreast>(slice, [&](auto group) { transposeGroup(group, w, h); });
+                return runScattered(slice, w, h);
             else if constexpr (W != anySize)
                 return runFixed<W, H, kind>(slice);
             else if constexpr (bands<kind>)
@@ -98,21 +98,39 @@ struct Transposes {
     }
 
     /// Element pointers: each pair of table entries is read once for a group of objects, whose elements then move one
-    /// after another. Where both sides are 3 to 6 that is straight-line code.
-    static constexpr int objectsAbreast = ofArray ? 8 : 1;
+    /// after another. Where each position's elements lie side by side on both sides, they move in whole registers, a
+    /// few cache lines of each position at a time. Where both sides are 3 to 6 that is straight-line code.
+    static constexpr int objectsAbreast = ofArray ? 8 : 1, sideBySideAbreast = 512 / sizeof(T);
 
-    template <int objects>
-    void transposeGroup(Group<objects> group, auto width, auto height) const {
+    OktResult runScattered(Slice slice, auto width, auto height) const {
         const auto objectStep = [](const auto& operand) { return objectOffset(operand, 1) - objectOffset(operand, 0); };
         const Index srcStep = objectStep(src), dstStep = objectStep(dst);
-        repeat(height, [&](Index j) {
-            repeat(width, [&](Index i) {
-                const T* const from = addBytes(src.table[j * width + i], objectOffset(src, group.first));
-                T* const to = addBytes(dst.table[i * height + j], objectOffset(dst, group.first));
-                repeat(Size<objects>{},
-                       [&](Index l) { elementAt(addBytes(to, l * dstStep)) = elementAt(addBytes(from, l * srcStep)); });
+        const auto transposeGroups = [&]<int abreast>(Slice range, Size<abreast>, auto sideBySide) {
+            return forEachGroup<abreast>(range, [&]<int objects>(Group<objects> group) {
+                repeat(height, [&](Index j) {
+                    repeat(width, [&](Index i) {
+                        const VectorView<const T> from{
+                            addBytes(src.table[j * width + i], objectOffset(src, group.first)), srcStep};
+                        const VectorView<T> to{addBytes(dst.table[i * height + j], objectOffset(dst, group.first)),
+                                               dstStep};
+                        constexpr int lanes = std::min(objects, registerLanes<T>);
+                        if constexpr (sideBySide)
+                            for (Index l = 0; l < objects; l += lanes)
+                                storeRow(denseVector(to.first), loadRow<lanes>(denseVector(from.first), l), l);
+                        else
+                            repeat(Size<objects>{}, [&](Index l) { to(l) = from(l); });
+                    });
+                });
             });
-        });
+        };
+        if constexpr (ofArray) {
+            if (srcStep == Index{sizeof(T)} && dstStep == Index{sizeof(T)}) {
+                const Slice whole{slice.begin, slice.begin + slice.size() / sideBySideAbreast * sideBySideAbreast};
+                transposeGroups(whole, Size<sideBySideAbreast>{}, std::true_type{});
+                return transposeGroups(Slice{whole.end, slice.end}, Size<objectsAbreast>{}, std::true_type{});
+            }
+        }
+        return transposeGroups(slice, Size<objectsAbreast>{}, std::false_type{});
     }
 
     OktResult runInBands(Slice slice, bool nonTemporal) const {

@@ -64,6 +64,18 @@ TEST(Transpose, MovesEveryBit) {
     expectMoved("Transpose_m_..f", std::array<Shape, 2>{{{1, 65}, {10, 131}}}); // several bands
 }
 
+TEST(Transpose, MovesLongStructsOfArraysInWholeRegisters) {
+    // Enough objects for groups of every size that the element-pointer kernels take, and some left over.
+    for (const Function& f : functions("Transpose_ma_..f_P")) {
+        for (const Shape shape : {Shape{3, 3}, Shape{4, 6}, Shape{13, 11}}) {
+            Call call(f, {dense, 300});
+            const Batch expected = prepare(call, shape);
+            ASSERT_EQ(call.run(), oktStatusOk) << call;
+            EXPECT_TRUE(sameBits(call.get("dst"), expected)) << call;
+        }
+    }
+}
+
 TEST(Move, ChecksArgumentsInOrder) {
     const std::pair<const char*, const char*> orders[] = {
         // The first pattern that matches holds.
