@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arith/row.h"
+#include "frame/view.h"
 
 namespace oktm {
 
@@ -29,5 +30,23 @@ void gatherIntoRow(const auto& src, const auto& dst, Index length) {
     for (; j < length; ++j)
         dst(j) = src(j);
 }
+
+/// A copy of the top left height × width elements of a matrix view (of a vector, `asMatrix` of it), read through a
+/// dense view. A kernel that applies a single operand to every object of a slice takes one before its first store:
+/// results may overwrite the operand, and since the compiler knows that no store reaches the copy, it keeps the copy
+/// in registers as far as they go.
+template <class T, int height, int width>
+class Held {
+public:
+    explicit Held(const auto& a) {
+        repeat(Size<height * width>{}, [&](Index k) { elements_[k] = a(k / width, k % width); });
+    }
+
+    DenseMatrix<const T> matrix() const { return denseMatrix(elements_, width); }
+    DenseVector<const T> vector() const requires(height == 1) { return denseVector(elements_); }
+
+private:
+    T elements_[height * width];
+};
 
 } // namespace oktm
