@@ -2,6 +2,7 @@
 #pragma once
 
 #include "elementwise/map.h"
+#include "frame/copy.h"
 
 namespace oktm {
 
@@ -75,9 +76,8 @@ struct Term {
     }
 };
 
-/// A term as a kernel of fixed size reads it. A single operand that is `held` is read once, here, and kept in local
-/// memory, which the compiler turns into registers as far as they go.
-template <bool held, Kernel kind, int height, int width, class Source>
+/// A term as a kernel of fixed size reads it. Of a single operand that it `holds`, it takes one copy, here.
+template <bool holds, Kernel kind, int height, int width, class Source>
 struct Reader {
     const Source& term;
 
@@ -86,14 +86,10 @@ struct Reader {
 
 template <Kernel kind, int height, int width, class Source>
 struct Reader<true, kind, height, width, Source> {
-    using T = typename Source::Element;
-    T values[height * width];
+    Held<typename Source::Element, height, width> held;
 
-    Reader(const Source& term) {
-        const auto object = term.template at<kind>(0, height, width);
-        repeat(Size<height * width>{}, [&](Index k) { values[k] = object(k / width, k % width); });
-    }
-    auto operator[](Index) const { return denseMatrix(values, width); }
+    Reader(const Source& term) : held(term.template at<kind>(0, height, width)) {}
+    auto operator[](Index) const { return held.matrix(); }
 };
 
 } // namespace oktm
