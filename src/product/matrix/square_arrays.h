@@ -1,6 +1,7 @@
 // Square products of order 2 to 6 over a slice of objects.
 #pragma once
 
+#include "frame/copy.h"
 #include "frame/entry.h"
 #include "product/matrix/square.h"
 
@@ -22,10 +23,8 @@ void multiplySquares(A a, B b, C c, Slice slice) {
     if constexpr (C::isSingle) {
         multiplySquare<N, grouping>(a[0], b[0], c[0]);
     } else if constexpr (A::isSingle) {
-        typename decltype(a[0])::Element elements[N * N];
-        auto held = denseMatrix(elements, N);
-        storeRows(held, loadRows<N>(a[0]));
-        forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(held, b[i], c[i]); });
+        const Held<typename decltype(a[0])::Element, N, N> held(a[0]);
+        forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(held.matrix(), b[i], c[i]); });
     } else if constexpr (B::isSingle) {
         auto held = loadRows<N>(b[0]);
         forEachObject(slice, [&](Index i) { storeRows(c[i], squareProduct<N, grouping>(a[i], held)); });
