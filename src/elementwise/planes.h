@@ -41,14 +41,6 @@ struct Planes {
 };
 
 template <Letter letter, class T>
-bool hasPlanes(const Term<letter, T, ElementPointers>& term) {
-    if constexpr (varies(letter))
-        return term.operand.objectStride == Adjacent<T>{};
-    else
-        return true;
-}
-
-template <Letter letter, class T>
 auto planesOf(const Term<letter, T, ElementPointers>& term, Index begin, Index height, Index width) {
     if constexpr (letter == Letter::ca) {
         return Planes<MatrixView<T>, true>{{objectAddress(term.operand, begin), 0, 0}};
@@ -102,8 +94,8 @@ bool mapAsPlanes(const auto& call, Slice slice) {
     constexpr Index objectsForEachPlane = 4;
     const Index height = call.extent.height, width = call.extent.width;
     const auto planes = [&](const auto& term) { return planesOf(term, slice.begin, height, width); };
-    return slice.size() / objectsForEachPlane >= height * width && hasPlanes(call.src.x) && hasPlanes(call.src.y) &&
-           hasPlanes(call.dst) &&
+    return slice.size() / objectsForEachPlane >= height * width && isStructOfArrays(call.src.x.operand) &&
+           isStructOfArrays(call.src.y.operand) && isStructOfArrays(call.dst.operand) &&
            mapPlanes(call.src.operation, planes(call.src.x), planes(call.src.y), planes(call.dst), height, width,
                      slice.size());
 }

@@ -66,6 +66,16 @@ template <class Operand> concept HasRowStride     = requires(Operand a) { a.rowS
 template <class Operand> concept HasElementStride = requires(Operand a) { a.elementStride; };
 // clang-format on
 
+/// Of element pointers: whether they lead into a struct of arrays, where an element of one object is followed by the
+/// same element of the next, and one load reaches it in several objects. A single operand is one object for all.
+template <class Operand>
+bool isStructOfArrays(const Operand& operand) {
+    if constexpr (isArray<Operand>)
+        return operand.objectStride == elementSize<Operand>;
+    else
+        return true;
+}
+
 /// The kinds of kernel. Which one runs depends on the element strides alone, and in sums it decides the rounding.
 enum class Kernel {
     contiguous, ///< every elementStride of the call is the element size

@@ -39,15 +39,6 @@ OKTM_KERNEL void multiplyStridedSquares(const auto& a, const auto& b, const auto
     multiplySquares<N, grouping>(a, b, c, slice);
 }
 
-/// Whether element pointers lead into a struct of arrays, where one load reaches an element of several objects.
-template <class Matrices>
-bool liesAbreast(const Matrices& a) {
-    if constexpr (Matrices::isSingle)
-        return true;
-    else
-        return a.operand.objectStride == elementSize<decltype(a.operand)>;
-}
-
 /// Multiplies structs of arrays with one object in each lane, and returns the objects that fill no register.
 template <class T, int N, Grouping grouping, class A, class B, class C>
 OKTM_KERNEL Slice multiplyAbreast(A a, B b, C c, Slice slice) {
@@ -76,7 +67,8 @@ OKTM_KERNEL Slice multiplyAbreast(A a, B b, C c, Slice slice) {
 
 template <class T, int N, Grouping grouping>
 void multiplyScatteredSquares(auto a, auto b, auto c, Slice slice) {
-    if (slice.size() >= registerLanes<T> && liesAbreast(a) && liesAbreast(b) && liesAbreast(c))
+    if (slice.size() >= registerLanes<T> && isStructOfArrays(a.operand) && isStructOfArrays(b.operand) &&
+        isStructOfArrays(c.operand))
         slice = multiplyAbreast<T, N, grouping>(a, b, c, slice);
     multiplySquares<N, grouping>(a, b, c, slice);
 }
