@@ -4,6 +4,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -141,6 +142,15 @@ bool Call::untouched(const std::string& name) const {
         if (!untouched(name, i))
             return false;
     return true;
+}
+
+bool Call::isAligned(const std::string& name, int i) const {
+    constexpr long boundary = 16;
+    bool aligned = reinterpret_cast<std::uintptr_t>(storage(name).firstOf(i)) % boundary == 0;
+    for (const char* stride : {"ObjectStride", "RowStride"})
+        if (function_.has(name + stride))
+            aligned = aligned && static_cast<long>(argument(name + stride)) % boundary == 0;
+    return aligned;
 }
 
 bool Call::isContiguous() const {

@@ -64,6 +64,9 @@ public:
 
     /// Whether the function has element strides and all of them are the element size.
     bool isContiguous() const;
+    /// Whether object i of an operand (its only object, if it has one), and all that the object and row strides of the
+    /// operand reach from there, lies on a 16-byte boundary.
+    bool isAligned(const std::string& name, int i) const;
     /// Whether the last run asked for the number of threads, as a parallel frame does.
     bool enteredFrame() const { return enteredFrame_; }
     /// The slices into which the last run must have split its objects.

@@ -23,6 +23,8 @@ public:
     int objectSize() const { return rows_ * columns_; }
     /// The address of element k, in row-major order, of object i.
     std::byte* address(int i, int k) const { return data_->base() + offsets_[i * objectSize() + k]; }
+    /// The first element of object i, or of the only object whatever i is.
+    std::byte* firstOf(int i) const { return address(objects_ == 1 ? 0 : i, 0); }
     Matrix read(int i) const;
     void write(int i, const Matrix& object);
 

@@ -27,15 +27,15 @@ Summation summation(const Call& call, Slice slice, int i, int length) {
         return {grouping, {8, 1, function.matches(".*_vv_64f_P") ? 16 : 8}, headOf(call.storage("src2").pointer(), 8)};
     if (!call.isContiguous())
         return {grouping, function.has("count") ? LaneShape{width, 1, 8} : sixteen};
-    if (function.matches(".*_vava_32f") && objects >= 5 && isAligned(call, "src1", i) && isAligned(call, "src2", i) &&
-        isAligned(call, "dst", slice.begin)) {
+    if (function.matches(".*_vava_32f") && objects >= 5 && call.isAligned("src1", i) && call.isAligned("src2", i) &&
+        call.isAligned("dst", slice.begin)) {
         if (length == 3 && i < slice.end - objects % 4)
             return {"021"};
         if (length == 6)
             return {"(01)(23)(45)"};
     }
     return {grouping, sixteen,
-            function.matches(".*_vava_.*_L") ? 0 : headOf(addressOf(call, "src2", i), function.elementSize())};
+            function.matches(".*_vava_.*_L") ? 0 : headOf(call.storage("src2").firstOf(i), function.elementSize())};
 }
 
 struct Dots {

@@ -51,7 +51,7 @@ Summation blockSummation(const Call& call, Slice slice, int i, int r, int rows, 
     const int sets = sums == 1 ? 16 / width : sums == 2 && isFirstSum ? 2 : 1;
     const bool aligns = length >= aligning && (!paired || function.operands().ends_with("av"));
     return {.lanes = aligning == 0 ? LaneShape{width, sets, 16} : LaneShape{width},
-            .head = aligns ? headOf(addressOf(call, "src2", i), function.elementSize()) : 0};
+            .head = aligns ? headOf(call.storage("src2").firstOf(i), function.elementSize()) : 0};
 }
 
 Summation summation(const Call& call, Slice slice, int i, int r, int rows, int length) {
@@ -62,7 +62,7 @@ Summation summation(const Call& call, Slice slice, int i, int r, int rows, int l
     if (!call.isContiguous())
         return {from(stridedGroupings)};
     if (!from(alignedGroupings).empty() && slice.end - slice.begin >= (isGaxpy(function) ? 12 : 1) &&
-        isAligned(call, "src2", i) && isAligned(call, "dst", i))
+        call.isAligned("src2", i) && call.isAligned("dst", i))
         return {from(alignedGroupings)};
     if (isGaxpy(function) || !from(contiguousGroupings).empty())
         return {from(contiguousGroupings)};

@@ -49,18 +49,6 @@ struct Summation {
     }
 };
 
-/// The address of the first element of object i, or of the only object.
-inline const void* addressOf(const Call& call, const std::string& operand, int i) {
-    return call.storage(operand).address(call.storage(operand).objects() == 1 ? 0 : i, 0);
-}
-
-/// Whether the first address and the object stride of an operand are multiples of 16.
-inline bool isAligned(const Call& call, const std::string& operand, int i) {
-    const std::string stride = operand + "ObjectStride";
-    return headOf(addressOf(call, operand, i), 1, 16) == 0 &&
-           (!call.function().has(stride) || static_cast<int>(call.argument(stride)) % 16 == 0);
-}
-
 inline Matrix ones(int rows, int columns) { return {rows, columns, 1.0}; }
 inline Matrix negativeZeros(int rows, int columns) { return {rows, columns, -0.0}; }
 

@@ -103,8 +103,7 @@ private:
         default: return inCarriedLanes("01230123", stretch(), denseRows());
         }
         const auto u = columnSums("024"), v = columnSums("135"), g = columnSums("015(234)");
-        if (address(0) % 16 == 0 && std::fmod(call.argument("srcRowStride"), 16) == 0 &&
-            std::fmod(call.argument("srcObjectStride"), 16) == 0)
+        if (call.isAligned("src", i))
             return byColumns("01(23)(45)", "02(13)") + ((u[4] + v[4]) + (u[5] + v[5]));
         return ((g[0] + u[4]) + (g[2] + v[4])) + ((g[1] + u[5]) + (g[3] + v[5]));
     }
