@@ -31,23 +31,23 @@ Value vectorScale(const Value& leading, const Value& squares) {
 
 /// τ for the vector below the diagonal of column j, its squares in two running sums as in `eliminateColumn`.
 template <class T, int N, class Value>
-Value reflectionScale(const SmallMatrix<Value, N>& a, int j) {
+Value reflectionScale(const SmallMatrix<Value, N>& a, auto j) {
     const auto square = [&](int r) { return a[r][j] * a[r][j]; };
-    const bool lastIsUnpaired = (N - 1 - j) % 2 == 1;
     Value firsts = filledWith<Value>(1), seconds{};
-    forEachLaterTerm<N, TermOrder::ascending>(j, [&](int r) {
-        if ((r - j) % 2 == 0) {
-            firsts = firsts + square(r - 1);
-            seconds = seconds + square(r);
-        }
-    });
+    OKTM_UNROLL
+    for (int r = j + 1; r + 1 < N; r += 2) {
+        firsts = firsts + square(r);
+        seconds = seconds + square(r + 1);
+    }
+    const bool lastIsUnpaired = (N - 1 - j) % 2 == 1;
     return T{-2} / (lastIsUnpaired ? (firsts + seconds) + square(N - 1) : firsts + seconds);
 }
 
-/// Step j on small square matrices in registers. Gives up, with false, at a column that is too small or too large.
-template <class T, int N, int j, class Value>
-bool eliminateSmallColumn(SmallMatrix<Value, N>& a) {
-    const auto forEachLater = [](auto step) { forEachLaterTerm<N, TermOrder::ascending>(j, step); };
+/// Step j on small square matrices in registers, j an int or a std::integral_constant. Gives up, with false, at a
+/// column that is too small or too large.
+template <class T, int N, class Value>
+bool eliminateSmallColumn(SmallMatrix<Value, N>& a, auto j) {
+    const auto forEachLater = [j](auto step) { forEachLaterTerm<N, TermOrder::ascending>(j, step); };
     Value squares = a[j][j] * a[j][j];
     forEachLater([&](int r) { squares = squares + a[r][j] * a[r][j]; });
     if (any(squares < columnThreshold<T>) || any(squares > std::numeric_limits<T>::max())) [[unlikely]]
@@ -73,13 +73,24 @@ bool eliminateSmallColumn(SmallMatrix<Value, N>& a) {
     return true;
 }
 
-/// The steps from j on. They recurse because clang does not unroll them as a loop.
+/// All the steps, unrolled so that every index is known and the matrix stays in registers. g++ gets a loop: given the
+/// steps as a recursion, it keeps the call's fields in memory, copied there by wide stores and read back by narrow
+/// loads that must wait for them, so that no call overlaps the previous one. clang unrolls the loops of a step only
+/// where j is a constant of its type, so it gets the recursion.
 template <class T, int N, int j = 0, class Value>
 bool factoriseSmall(SmallMatrix<Value, N>& a) {
+#if defined(__clang__)
     if constexpr (j == N - 1)
         return true;
     else
-        return eliminateSmallColumn<T, N, j>(a) && factoriseSmall<T, N, j + 1>(a);
+        return eliminateSmallColumn<T, N>(a, std::integral_constant<int, j>{}) && factoriseSmall<T, N, j + 1>(a);
+#else
+    OKTM_UNROLL
+    for (int step = 0; step < N - 1; ++step)
+        if (!eliminateSmallColumn<T, N>(a, step))
+            return false;
+    return true;
+#endif
 }
 
 template <class Column, class T = typename Column::Element>
