@@ -1,4 +1,7 @@
-// Each case factorises a batch of matrices and solves one system with each factor.
+// Each case factorises a batch of matrices and solves one system with each factor. The cases of each order are
+// instantiated in a file of their own, so that none takes long to compile.
+#pragma once
+
 #include "support/bench.h"
 
 #include <Eigen/Cholesky>
@@ -6,7 +9,6 @@
 #include <lapacke.h>
 
 namespace bench {
-namespace {
 
 template <class T, int rows, int columns = rows>
 struct Systems {
@@ -127,41 +129,20 @@ struct Systems {
     }
 };
 
-template <class T>
-void compareGeneralPaths() {
-    const Systems<T, 10> medium;
-    const Systems<T, 32> large;
-    const Systems<T, 8, 3> tall;
-    const std::string type = pick<T>("32f ", "64f ");
-    compare("CholeskyDecomp_ma + BackSubst_mava, any order", type + "10", [=] { return medium.cholesky(); },
-            {medium.lapackCholesky()});
-    compare("CholeskyDecomp_ma + BackSubst_mava, any order", type + "32", [=] { return large.cholesky(); },
-            {large.lapackCholesky()});
-    compare("QRDecomp_ma + BackSubst_mava, any shape", type + "8x3", [=] { return tall.qr(); },
-            {tall.eigenQr(), tall.lapackQr()});
-    compare("QRDecomp_ma + BackSubst_mava, any shape", type + "10", [=] { return medium.qr(); }, {medium.lapackQr()});
-    compare("QRDecomp_ma + BackSubst_mava, any shape", type + "32", [=] { return large.qr(); }, {large.lapackQr()});
-}
-
-} // namespace
-
-void define() {
-    forEachCase([]<class T, int N>(const std::string& name) {
-        const Systems<T, N> s;
-        compare("CholeskyDecomp_ma + BackSubst_mava", name, [=] { return s.cholesky(); },
-                {s.eigenCholesky(), s.lapackCholesky()});
-        compare("CholeskyDecomp_ma_L + BackSubst_mava_L", name, [=] { return s.choleskyByObjectPointers(); },
-                {s.eigenCholesky()});
-        compare("CholeskyDecomp_ma_P + BackSubst_mava_P", name, [=] { return s.choleskyByElementPointers(); },
-                {s.eigenCholesky()});
-        compare("CholeskyDecomp_m + BackSubst_mv", name, [=] { return s.choleskyOneByOne(); }, {s.eigenCholesky()});
-        compare("QRDecomp_ma + BackSubst_mava", name, [=] { return s.qr(); }, {s.eigenQr(), s.lapackQr()});
-        compare("QRDecomp_ma_L + BackSubst_mava_L", name, [=] { return s.qrByObjectPointers(); }, {s.eigenQr()});
-        compare("QRDecomp_ma_P + BackSubst_mava_P", name, [=] { return s.qrByElementPointers(); }, {s.eigenQr()});
-        compare("QRDecomp_m + BackSubst_mv", name, [=] { return s.qrOneByOne(); }, {s.eigenQr()});
-    });
-    compareGeneralPaths<float>();
-    compareGeneralPaths<double>();
+template <class T, int N>
+void defineCase(const std::string& name) {
+    const Systems<T, N> s;
+    compare("CholeskyDecomp_ma + BackSubst_mava", name, [=] { return s.cholesky(); },
+            {s.eigenCholesky(), s.lapackCholesky()});
+    compare("CholeskyDecomp_ma_L + BackSubst_mava_L", name, [=] { return s.choleskyByObjectPointers(); },
+            {s.eigenCholesky()});
+    compare("CholeskyDecomp_ma_P + BackSubst_mava_P", name, [=] { return s.choleskyByElementPointers(); },
+            {s.eigenCholesky()});
+    compare("CholeskyDecomp_m + BackSubst_mv", name, [=] { return s.choleskyOneByOne(); }, {s.eigenCholesky()});
+    compare("QRDecomp_ma + BackSubst_mava", name, [=] { return s.qr(); }, {s.eigenQr(), s.lapackQr()});
+    compare("QRDecomp_ma_L + BackSubst_mava_L", name, [=] { return s.qrByObjectPointers(); }, {s.eigenQr()});
+    compare("QRDecomp_ma_P + BackSubst_mava_P", name, [=] { return s.qrByElementPointers(); }, {s.eigenQr()});
+    compare("QRDecomp_m + BackSubst_mv", name, [=] { return s.qrOneByOne(); }, {s.eigenQr()});
 }
 
 } // namespace bench

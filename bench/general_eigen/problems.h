@@ -1,10 +1,12 @@
+// The cases of each order are instantiated in a file of their own, so that none takes long to compile.
+#pragma once
+
 #include "support/bench.h"
 
 #include <Eigen/Eigenvalues>
 #include <lapacke.h>
 
 namespace bench {
-namespace {
 
 /// A batch of random matrices and room for all results.
 template <class T, int N>
@@ -66,40 +68,12 @@ auto bothVectors(const Problems<T, N>& p) {
     };
 }
 
-void comparePointerLayouts() {
-    const Problems<float, 4> p;
-    const auto objectPointers = [p] {
-        return oktmEigenValuesVectorsRight_ma_32f_L(p.a.objectPointers(), 0, p.row, p.element, p.right.objectPointers(),
-                                                    0, p.row, p.element, p.re.data(), p.im.data(), 4, batch,
-                                                    p.work.get());
-    };
-    const auto elementPointers = [p] {
-        return oktmEigenValuesVectorsRight_ma_32f_P(p.a.elementPointers(), 0, p.object, p.right.elementPointers(), 0,
-                                                    p.object, p.re.data(), p.im.data(), 4, batch, p.work.get());
-    };
-    compare("EigenValuesVectorsRight_ma_L", caseName<float>(4), objectPointers, {eigenLoop<true>(p)});
-    compare("EigenValuesVectorsRight_ma_P", caseName<float>(4), elementPointers, {eigenLoop<true>(p)});
-}
-
 template <class T, int N>
-void compareLargeOrder() {
+void defineCase(const std::string& name) {
     const Problems<T, N> p;
-    compare("EigenValues_ma, large", caseName<T>(N), values(p), {lapackLoop(p, 'N', 'N')});
-    compare("EigenValuesVectors_ma, large", caseName<T>(N), bothVectors(p), {lapackLoop(p, 'V', 'V')});
-}
-
-} // namespace
-
-void define() {
-    forEachCase([]<class T, int N>(const std::string& name) {
-        const Problems<T, N> p;
-        compare("EigenValues_ma", name, values(p), {eigenLoop<false>(p), lapackLoop(p, 'N', 'N')});
-        compare("EigenValuesVectorsRight_ma", name, rightVectors(p), {eigenLoop<true>(p), lapackLoop(p, 'N', 'V')});
-        compare("EigenValuesVectors_ma", name, bothVectors(p), {lapackLoop(p, 'V', 'V')});
-    });
-    comparePointerLayouts();
-    compareLargeOrder<float, 20>();
-    compareLargeOrder<double, 20>();
+    compare("EigenValues_ma", name, values(p), {eigenLoop<false>(p), lapackLoop(p, 'N', 'N')});
+    compare("EigenValuesVectorsRight_ma", name, rightVectors(p), {eigenLoop<true>(p), lapackLoop(p, 'N', 'V')});
+    compare("EigenValuesVectors_ma", name, bothVectors(p), {lapackLoop(p, 'V', 'V')});
 }
 
 } // namespace bench

@@ -1,10 +1,12 @@
+// The cases of each order are instantiated in a file of their own, so that none takes long to compile.
+#pragma once
+
 #include "support/bench.h"
 
 #include <Eigen/LU>
 #include <lapacke.h>
 
 namespace bench {
-namespace {
 
 /// One call of a function on single objects for each object of the batch.
 auto eachAlone(auto call) {
@@ -156,19 +158,12 @@ void defineTraceAndLength(const std::string& name) {
             {loop("Eigen", [=](int i) { result.data()[i] = x[i].norm(); })});
 }
 
-} // namespace
-
-void define() {
-    forEachCase([]<class T, int N>(const std::string& name) {
-        defineSolving<T, N>(name);
-        defineInversion<T, N>(name);
-        defineMeasures<T, N>(name);
-        defineTraceAndLength<T, N>(name);
-    });
-    const std::string general = ", general path";
-    defineSolving<double, 8>(caseName<double>(8), general);
-    defineInversion<double, 8>(caseName<double>(8), general);
-    defineMeasures<double, 8>(caseName<double>(8), general);
+template <class T, int N>
+void defineCase(const std::string& name) {
+    defineSolving<T, N>(name);
+    defineInversion<T, N>(name);
+    defineMeasures<T, N>(name);
+    defineTraceAndLength<T, N>(name);
 }
 
 } // namespace bench

@@ -1,4 +1,5 @@
-// The benchmark rig. Each file of bench/ is one program that defines `bench::define` and calls `compare` from it.
+// The benchmark rig. Each file of bench/, or each folder of files, is one program that defines `bench::define` and
+// calls `compare` from it.
 // The program times every contender and prints, for each operation and peer, how many times as fast oktm is.
 #pragma once
 
@@ -135,5 +136,11 @@ void forEachCase(Body body) {
     }
     (std::integer_sequence<int, 3, 4, 5, 6>{});
 }
+
+/// The comparisons of one type and order, for a program that is a folder: one header there defines this template, each
+/// file instantiates it for one order, so that no file takes long to compile, and define() calls it through forEachCase
+/// in a file that sees only this declaration.
+template <class T, int N>
+void defineCase(const std::string& name);
 
 } // namespace bench

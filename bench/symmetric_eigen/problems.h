@@ -1,10 +1,12 @@
+// The cases of each order are instantiated in a file of their own, so that none takes long to compile.
+#pragma once
+
 #include "support/bench.h"
 
 #include <Eigen/Eigenvalues>
 #include <lapacke.h>
 
 namespace bench {
-namespace {
 
 template <class T, int N>
 struct Problems {
@@ -66,27 +68,14 @@ struct Problems {
 };
 
 template <class T, int N>
-void compareLarger() {
+void defineCase(const std::string& name) {
     const Problems<T, N> p;
-    compare("EigenValuesVectorsSym_ma, any order", caseName<T>(N), [=] { return p.eigenpairs(); }, {p.lapack()});
-}
-
-} // namespace
-
-void define() {
-    forEachCase([]<class T, int N>(const std::string& name) {
-        const Problems<T, N> p;
-        const Contender eigen = p.eigen(Eigen::ComputeEigenvectors);
-        compare("EigenValuesVectorsSym_ma", name, [=] { return p.eigenpairs(); }, {eigen, p.lapack()});
-        compare("EigenValuesVectorsSym_ma_L", name, [=] { return p.eigenpairsByObjectPointers(); }, {eigen});
-        compare("EigenValuesVectorsSym_ma_P", name, [=] { return p.eigenpairsByElementPointers(); }, {eigen});
-        compare("EigenValuesVectorsSym_m", name, [=] { return p.eigenpairsOneByOne(); }, {eigen});
-        compare("EigenValuesSym_ma", name, [=] { return p.eigenvalues(); }, {p.eigen(Eigen::EigenvaluesOnly)});
-    });
-    compareLarger<float, 10>();
-    compareLarger<double, 10>();
-    compareLarger<float, 20>();
-    compareLarger<double, 20>();
+    const Contender eigen = p.eigen(Eigen::ComputeEigenvectors);
+    compare("EigenValuesVectorsSym_ma", name, [=] { return p.eigenpairs(); }, {eigen, p.lapack()});
+    compare("EigenValuesVectorsSym_ma_L", name, [=] { return p.eigenpairsByObjectPointers(); }, {eigen});
+    compare("EigenValuesVectorsSym_ma_P", name, [=] { return p.eigenpairsByElementPointers(); }, {eigen});
+    compare("EigenValuesVectorsSym_m", name, [=] { return p.eigenpairsOneByOne(); }, {eigen});
+    compare("EigenValuesSym_ma", name, [=] { return p.eigenvalues(); }, {p.eigen(Eigen::EigenvaluesOnly)});
 }
 
 } // namespace bench

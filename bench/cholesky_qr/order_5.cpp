@@ -1,0 +1,8 @@
+#include "cholesky_qr/systems.h"
+
+namespace bench {
+
+template void defineCase<float, 5>(const std::string& name);
+template void defineCase<double, 5>(const std::string& name);
+
+} // namespace bench

@@ -1,0 +1,8 @@
+#include "lu/comparisons.h"
+
+namespace bench {
+
+template void defineCase<float, 3>(const std::string& name);
+template void defineCase<double, 3>(const std::string& name);
+
+} // namespace bench

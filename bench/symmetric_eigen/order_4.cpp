@@ -1,0 +1,8 @@
+#include "symmetric_eigen/problems.h"
+
+namespace bench {
+
+template void defineCase<float, 4>(const std::string& name);
+template void defineCase<double, 4>(const std::string& name);
+
+} // namespace bench
