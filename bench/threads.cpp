@@ -63,6 +63,24 @@ Job copies(int capacity) {
     };
 }
 
+/// What the memory allows for the traffic of the products: each thread adds its share of two arrays into a third, each
+/// as large as a million 4x4 matrices. The products take about as long where memory is what limits them.
+template <class T>
+Job sums(int capacity) {
+    const Array<T, 4> a(capacity), b(capacity), c(capacity);
+    return [=](int count) {
+#pragma omp parallel
+        {
+            const int share = count / omp_get_num_threads(), first = share * omp_get_thread_num();
+            const T *const x = a[first].data(), *const y = b[first].data();
+            T* const z = c[first].data();
+            for (std::size_t k = 0; k < std::size_t{a.size} * share; ++k)
+                z[k] = x[k] + y[k];
+        }
+        return oktStatusOk;
+    };
+}
+
 void compareTeam(const std::string& operation, const std::string& name, const Job& job, int count, int threads) {
     const auto alone = [=] {
         omp_set_num_threads(1);
@@ -93,6 +111,8 @@ void define() {
     compareTeamSizes("Invert_ma, a million 64f 4x4", inverse, million);
     compareTeamSizes("EigenValuesVectorsSym_ma, 20,000 64f 4x4", eigen, 20'000);
     compareTeamSizes("memcpy, a million 64f 4x4", copies(million), million);
+    compareTeamSizes("a + b, a million 32f 4x4", sums<float>(million), million);
+    compareTeamSizes("a + b, a million 64f 4x4", sums<double>(million), million);
 
     compareCounts("Mul_mama 32f 3x3", products<float, 3>(30'000), {93, 300, 1000, 3000, 10'000, 30'000});
     compareCounts("Invert_ma 64f 4x4", inverse, {120, 300, 1000, 3000, 10'000});
