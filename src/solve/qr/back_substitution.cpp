@@ -47,8 +47,8 @@ struct Solves {
     OktResult solveInRegisters(Slice slice) const {
         constexpr int abreast = manySides ? registerLanes<T> : 1;
         const auto solverOf = [&](auto group) {
-            const auto factor = loadMatrices<N>(views<kind>(src, group, N));
-            return SmallSolver<T, N, std::decay_t<decltype(factor[0][0])>>(factor);
+            const auto load = [&] { return loadMatrices<N>(views<kind>(src, group, N)); };
+            return SmallSolver<T, N, std::decay_t<decltype(load()[0][0])>>(load);
         };
         const auto solveWith = [&](const auto& solver, auto group) {
             auto x = loadVectors<N>(views<kind>(rhs, group));

@@ -15,7 +15,10 @@ namespace oktm::qr {
 template <class T, int N, class Element>
 class SmallSolver {
 public:
-    explicit SmallSolver(const SmallMatrix<Element, N>& factor) : a_(factor) {
+    /// Holds the factor that load() returns. Initialised from it directly, the matrix stays in registers, where g++
+    /// made a copy of it through memory, by wide stores and narrow loads that had to wait for them.
+    template <class Load>
+    explicit SmallSolver(const Load& load) : a_(load()) {
         OKTM_UNROLL
         for (int j = 0; j < N - 1; ++j) {
             Element length = filledWith<Element>(1);
