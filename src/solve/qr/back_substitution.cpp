@@ -57,9 +57,14 @@ struct Solves {
         };
         if constexpr (manyFactors) {
             return forEachGroup<abreast>(slice, [&](auto group) { solveWith(solverOf(group), group); });
-        } else {
+        } else if constexpr (manySides) {
             const auto solver = solverOf(Group<1>{0});
             return forEachGroup<abreast>(slice, [&](auto group) { solveWith(solver, group); });
+        } else {
+            // The slice of a single vector is object 0. Given a loop over it, g++ kept the call's fields in memory, by
+            // wide stores that the narrow loads of each field had to wait for.
+            solveWith(solverOf(Group<1>{0}), Group<1>{0});
+            return oktStatusOk;
         }
     }
 
