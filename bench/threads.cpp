@@ -116,7 +116,7 @@ void define() {
 
     compareCounts("Mul_mama 32f 3x3", products<float, 3>(30'000), {93, 300, 1000, 3000, 10'000, 30'000});
     compareCounts("Invert_ma 64f 4x4", inverse, {120, 300, 1000, 3000, 10'000});
-    compareCounts("EigenValuesVectorsSym_ma 64f 4x4", eigen, {30, 100, 300, 1000});
+    compareCounts("EigenValuesVectorsSym_ma 64f 4x4", eigen, {20, 30, 100, 300, 1000});
 }
 
 } // namespace bench

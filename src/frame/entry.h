@@ -54,7 +54,8 @@
     static constexpr auto name##_kernel = chooseKernel < name##_call, q7_own##name,                                    \
                           std::string_view(#name).ends_with("_L") ? q7_own##name##S2 : q7_own##name##_S2 >
 
-/// A function that always runs on the calling thread:  OKTM_FUNCTION(oktmTrace_m_32f, (Traces<float, Standard>));
+/// A function that always runs on the calling thread:
+///     OKTM_FUNCTION(oktmTrace_m_32f, (Traces<Matrix, float, Standard>));
 #define OKTM_FUNCTION(name, Call)                                                                                      \
     OKTM_KERNELS(name, Call);                                                                                          \
     template <class... Arguments>                                                                                      \
