@@ -4,10 +4,35 @@
 #include "arith/row.h"
 #include "frame/view.h"
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 namespace oktm {
 
-/// One forward pass: each element is read just before it is written, which is what overlapping operands see.
+/// From this many elements, a run of adjacent elements goes to memcpy, whose fixed cost it then outweighs.
+inline constexpr Index shortestBlockCopy = 128;
+
+/// Whether two runs of adjacent elements, `length` long from the first elements of src and dst, share no byte.
+bool runsAreApart(const auto& src, const auto& dst, Index length) {
+    using T = typename std::remove_cvref_t<decltype(dst)>::Element;
+    const auto from = reinterpret_cast<std::uintptr_t>(src.address(0)),
+               to = reinterpret_cast<std::uintptr_t>(dst.address(0));
+    const auto bytes = static_cast<std::uintptr_t>(length) * sizeof(T);
+    return Index{src.step} == Index{sizeof(T)} && Index{dst.step} == Index{sizeof(T)} &&
+           (to >= from + bytes || from >= to + bytes);
+}
+
+/// One forward pass: each element is read just before it is written, which is what overlapping operands see. Long runs
+/// that share no byte go as a block: without an overlap, no order of the copy can be seen.
 void copyVector(const auto& src, const auto& dst, Index length) {
+    if constexpr (requires { src.first, dst.first; })
+        if (length >= shortestBlockCopy && runsAreApart(src, dst, length)) {
+            std::memcpy(static_cast<void*>(dst.address(0)), static_cast<const void*>(src.address(0)),
+                        static_cast<std::size_t>(length) *
+                            sizeof(typename std::remove_cvref_t<decltype(dst)>::Element));
+            return;
+        }
     forEachInPairs(0, length, [&](Index j) { dst(j) = src(j); });
 }
 

@@ -114,6 +114,11 @@ TEST(Move, OverlappingOperandsSeeOneForwardPass) {
     x = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     ASSERT_EQ(oktmCopy_ma_32f_SS(x.data(), 16, 8, 4, x.data() + 1, 16, 8, 4, 2, 2, 2), oktStatusOk);
     EXPECT_EQ(x, std::vector<float>(9, 1));
+    // And through a run long enough to go as a block, were it apart from its source.
+    x.assign(301, 0);
+    x[0] = 1;
+    ASSERT_EQ(oktmCopy_ma_32f_SS(x.data(), 16, 8, 4, x.data() + 1, 16, 8, 4, 2, 2, 75), oktStatusOk);
+    EXPECT_EQ(x, std::vector<float>(301, 1));
 
     // Position 0 of both objects goes first, and overwrites position 1 of object 0 before that is read.
     x = {1, 2, 3, 4};
