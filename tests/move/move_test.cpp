@@ -120,11 +120,44 @@ TEST(Move, OverlappingOperandsSeeOneForwardPass) {
     ASSERT_EQ(oktmCopy_ma_32f_SS(x.data(), 16, 8, 4, x.data() + 1, 16, 8, 4, 2, 2, 75), oktStatusOk);
     EXPECT_EQ(x, std::vector<float>(301, 1));
 
+    // The same through an extract whose source objects lie back to back.
+    x = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ASSERT_EQ(oktmExtract_ma_32f(x.data(), 16, 8, 4, x.data() + 1, 2, 2, 2), oktStatusOk);
+    EXPECT_EQ(x, std::vector<float>(9, 1));
+
     // Position 0 of both objects goes first, and overwrites position 1 of object 0 before that is read.
     x = {1, 2, 3, 4};
     const float* const positions[] = {&x[0], &x[2]};
     ASSERT_EQ(oktmExtract_va_32f_P(positions, 0, 4, x.data(), 2, 2), oktStatusOk);
     EXPECT_EQ(x, (std::vector<float>{1, 2, 2, 4}));
+}
+
+TEST(LoadIdentity, LaterObjectsOverwriteEarlierOnesThatTheyOverlap) {
+    // Dense squares, each one element after the last: every object but the last keeps only its first element, a one.
+    constexpr int count = 3;
+    const auto expectLaterWritesStand = [&]<class T>(int n, const auto& loadIdentity) {
+        std::vector<T> x(n * n + count, T(-1));
+        ASSERT_EQ(loadIdentity(x.data()), oktStatusOk) << n;
+        std::vector<T> expected(count - 1, T(1));
+        for (int k = 0; k < n * n; ++k)
+            expected.push_back(T(k % (n + 1) == 0));
+        expected.push_back(T(-1));
+        EXPECT_EQ(x, expected) << "order " << n;
+    };
+    for (const int n : {3, 4, 5, 6}) {
+        expectLaterWritesStand.operator()<float>(
+            n, [&](float* x) { return oktmLoadIdentity_ma_32f(x, 4, 4 * n, 4, n, n, count); });
+        expectLaterWritesStand.operator()<double>(
+            n, [&](double* x) { return oktmLoadIdentity_ma_64f(x, 8, 8 * n, 8, n, n, count); });
+        expectLaterWritesStand.operator()<float>(n, [&](float* x) {
+            float* const objects[] = {x, x + 1, x + 2};
+            return oktmLoadIdentity_ma_32f_L(objects, 0, 4 * n, 4, n, n, count);
+        });
+        expectLaterWritesStand.operator()<double>(n, [&](double* x) {
+            double* const objects[] = {x, x + 1, x + 2};
+            return oktmLoadIdentity_ma_64f_L(objects, 0, 8 * n, 8, n, n, count);
+        });
+    }
 }
 
 } // namespace
