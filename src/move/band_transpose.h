@@ -6,7 +6,7 @@
 #pragma once
 
 #include "arith/lane_sum.h"
-#include "core/platform.h"
+#include "frame/cache.h"
 #include "frame/copy.h"
 #include "frame/view.h"
 #include "frame/work.h"
@@ -19,26 +19,15 @@ using BandDestination = DenseMatrix<float>;
 /// Bytes read plus bytes written.
 inline Work bytesTransposed(Index width, Index height) { return Work{2 * sizeof(float)} * width * height; }
 
-/// 0 when it is not known.
-inline Index largestCacheBytes() {
-    int bytes = 0;
-    oktGetMaxCacheSizeB(&bytes);
-    return bytes;
-}
-
-/// Whether an array and its transposes take more than three quarters of the cache. Small ones do not ask.
+/// Whether an array and its transposes take more than three quarters of the cache.
 inline bool arrayOutgrowsCache(Index width, Index height, Index count) {
-    constexpr Index fitsEveryCache = 128 * Index{1024};
-    const Index bytes = (bytesTransposed(width, height) * count).amount;
-    const Index cache = bytes > fitsEveryCache ? largestCacheBytes() : 0;
-    return cache != 0 && bytes > cache - cache / 4;
+    return outgrowsCache(bytesTransposed(width, height) * count);
 }
 
 /// Whether one matrix and its transpose take more than the cache. Narrow ones do not ask.
 inline bool matrixOutgrowsCache(Index width, Index height) {
     constexpr Index narrow = 128;
-    const Index cache = std::min(width, height) > narrow ? largestCacheBytes() : 0;
-    return cache != 0 && bytesTransposed(width, height).amount > cache;
+    return std::min(width, height) > narrow && outgrowsCache(bytesTransposed(width, height), CacheShare::whole);
 }
 
 /// One band with ordinary stores: 4 × 4 blocks through registers, then the last columns one by one.
