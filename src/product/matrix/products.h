@@ -66,6 +66,9 @@ struct Products {
         return src1.elements(count) + src2.elements(count) + Work{src1.rows()} * src2.columns() * int{count};
     }
 
+    /// All that the call reads and writes.
+    Work bytes() const { return work() * Work{sizeof(T)}; }
+
     template <Kernel kind>
     OktResult run(Slice slice) const {
         auto a = src1.template objects<kind>();
@@ -92,13 +95,19 @@ struct Products {
         kind == Kernel::scattered&& left.use == Use::transposed&& right.use == Use::transposed;
 
     template <Kernel kind, int N, Grouping grouping>
-    static void multiplyFixedOrder(const auto& a, const auto& b, const auto& c, Slice slice) {
-        if constexpr (kind == Kernel::scattered && isArray)
+    void multiplyFixedOrder(const auto& a, const auto& b, const auto& c, Slice slice) const {
+        if constexpr (kind == Kernel::scattered && isArray) {
             multiplyScatteredSquares<T, N, grouping>(a, b, c, slice);
-        else if constexpr (kind == Kernel::strided)
+        } else if constexpr (kind == Kernel::strided) {
             multiplyStridedSquares<N, grouping>(a, b, c, slice);
-        else
+        } else if constexpr (streamsWhole<T, N> && isArray && std::is_same_v<Layout, Standard>) {
+            if (streamsResults<T, N>(a.operand, b.operand, c.operand, count, bytes()))
+                streamSquares<N, grouping>(a, b, c, slice);
+            else
+                multiplySquares<N, grouping>(a, b, c, slice);
+        } else {
             multiplySquares<N, grouping>(a, b, c, slice);
+        }
     }
 
     template <Kernel kind>

@@ -1,6 +1,7 @@
 // Square products of order 2 to 6 over a slice of objects.
 #pragma once
 
+#include "frame/cache.h"
 #include "frame/copy.h"
 #include "frame/entry.h"
 #include "product/matrix/square.h"
@@ -17,20 +18,70 @@ struct Objects {
     auto operator[](Index i) const { return used<use>(view<kind>(operand, i, storedWidth)); }
 };
 
+/// Stores the rows of a result where they belong.
+inline constexpr auto ordinaryStores = [](const auto& c, const auto& rows) { storeRows(c, rows); };
+
 /// c[i] = a[i] · b[i] at order N. A single factor of an array of products is read once.
-template <int N, Grouping grouping, class A, class B, class C>
-void multiplySquares(A a, B b, C c, Slice slice) {
+template <int N, Grouping grouping, class A, class B, class C, class Store = decltype(ordinaryStores)>
+void multiplySquares(A a, B b, C c, Slice slice, const Store& store = ordinaryStores) {
     if constexpr (C::isSingle) {
         multiplySquare<N, grouping>(a[0], b[0], c[0]);
     } else if constexpr (A::isSingle) {
         const Held<typename decltype(a[0])::Element, N, N> held(a[0]);
-        forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(held.matrix(), b[i], c[i]); });
+        forEachObject(slice,
+                      [&](Index i) { store(c[i], squareProduct<N, grouping>(held.matrix(), loadRows<N>(b[i]))); });
     } else if constexpr (B::isSingle) {
         auto held = loadRows<N>(b[0]);
-        forEachObject(slice, [&](Index i) { storeRows(c[i], squareProduct<N, grouping>(a[i], held)); });
+        forEachObject(slice, [&](Index i) { store(c[i], squareProduct<N, grouping>(a[i], held)); });
     } else {
-        forEachObject(slice, [&](Index i) { multiplySquare<N, grouping>(a[i], b[i], c[i]); });
+        forEachObject(slice, [&](Index i) { store(c[i], squareProduct<N, grouping>(a[i], loadRows<N>(b[i]))); });
     }
+}
+
+/// The memory that objects 0 to count − 1 of a standard-layout operand of order N span, as the half-open range
+/// [first, last).
+template <class T, int N>
+struct Span {
+    const std::byte *first, *last;
+
+    template <class Operand>
+    static Span of(const Operand& operand, Index count) {
+        const Index objects = isArray<Operand> ? count - 1 : 0;
+        const auto* first = reinterpret_cast<const std::byte*>(operand.data);
+        Index extent = (N - 1) * Index{operand.rowStride} + N * Index{sizeof(T)};
+        if constexpr (isArray<Operand>)
+            extent += objects * operand.objectStride;
+        return {first, first + extent};
+    }
+    bool meets(const Span& other) const { return first < other.last && other.first < last; }
+};
+
+/// Whether a contiguous product of order N may write its results past the cache: they fill whole lines, one after
+/// another, from a 16-byte boundary, they share no memory with a source (whose later reads would have to wait for the
+/// bypassing stores), and the call's arrays outgrow the cache. Everything else takes ordinary stores, with the same
+/// bits.
+template <class T, int N, class A, class B, class C>
+bool streamsResults(const A& a, const B& b, const C& c, Index count, Work bytes) {
+    constexpr Index row = N * Index{sizeof(T)};
+    if (c.rowStride != row || c.objectStride != N * row || !isAligned(c.data))
+        return false;
+    const auto results = Span<T, N>::of(c, count);
+    return !results.meets(Span<T, N>::of(a, count)) && !results.meets(Span<T, N>::of(b, count)) && outgrowsCache(bytes);
+}
+
+/// Stores the rows of a result past the cache. The caller fences when its slice is done.
+inline constexpr auto streamingStores = [](const auto& c, const auto& rows) {
+    OKTM_UNROLL
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        streamRow(c.address(Index(r), 0), rows[r]);
+};
+
+/// multiplySquares with stores past the cache, fenced before the slice is done: a team's results are then in memory
+/// when its region ends.
+template <int N, Grouping grouping>
+void streamSquares(const auto& a, const auto& b, const auto& c, Slice slice) {
+    multiplySquares<N, grouping>(a, b, c, slice, streamingStores);
+    _mm_sfence();
 }
 
 /// One copy for the strided kernels of all four forms.
