@@ -33,10 +33,10 @@ inline constexpr Kernel secondKind = HasTwoKernels<Call> ? Kernel::strided : fir
 
 template <Kernel kind, class Call>
 OktResult runKernel(const Call& call, Slice slice) {
-    // A copy is out of the reach of stores through data pointers, so its fields stay in registers. It is not const,
-    // or g++ 12 would keep it in memory all the same.
-    Call copy = call;
-    return copy.template run<kind>(slice);
+    // The call is read in place, each field by a load as wide as the store that wrote it, which the store forwards at
+    // once. A copy would read it in 16-byte pieces, which wait until the narrower stores of the entry point reach the
+    // cache, so that no call could overlap the one before.
+    return call.template run<kind>(slice);
 }
 
 template <class Call, KernelFunction<Call> first, KernelFunction<Call> second>

@@ -40,15 +40,16 @@
 
 /// The kernels of a function, and <name>_kernel, which chooses between them. The general-stride kernel of an _L
 /// function ends in _LS2 and that of any other in _S2; the compiler drops the kernels that are never chosen.
+/// No store through the data pointers reaches the call, and `__restrict__` says so, so its fields stay in registers.
 #define OKTM_KERNELS(name, Call)                                                                                       \
     using name##_call = OKTM_UNWRAP Call;                                                                              \
-    OKTM_KERNEL static OktResult q7_own##name(const name##_call& call, Slice slice) {                                  \
+    OKTM_KERNEL static OktResult q7_own##name(const name##_call& __restrict__ call, Slice slice) {                     \
         return runKernel<firstKind<name##_call>>(call, slice);                                                         \
     }                                                                                                                  \
-    OKTM_KERNEL static OktResult q7_own##name##_S2(const name##_call& call, Slice slice) {                             \
+    OKTM_KERNEL static OktResult q7_own##name##_S2(const name##_call& __restrict__ call, Slice slice) {                \
         return runKernel<secondKind<name##_call>>(call, slice);                                                        \
     }                                                                                                                  \
-    OKTM_KERNEL static OktResult q7_own##name##S2(const name##_call& call, Slice slice) {                              \
+    OKTM_KERNEL static OktResult q7_own##name##S2(const name##_call& __restrict__ call, Slice slice) {                 \
         return runKernel<secondKind<name##_call>>(call, slice);                                                        \
     }                                                                                                                  \
     static constexpr auto name##_kernel = chooseKernel < name##_call, q7_own##name,                                    \
