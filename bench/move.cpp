@@ -86,7 +86,7 @@ void transposeLarge(int order) {
             {.bytes = 2.0 * size * sizeof(T)});
 }
 
-/// The copies promise an element loop, two elements to a turn; the peers move whole registers.
+/// Through tables the copies promise an element loop, two elements to a turn; the peers move whole registers.
 template <class T, int N>
 void copyArrays(const std::string& name) {
     const Array<T, N> a, b;
