@@ -72,7 +72,9 @@ OktResult transformArray(const float* matrix, const float* src, int srcObjectStr
     return mapPoints(src, srcObjectStride, dst, dstObjectStride, count, [&](auto v) { return Form::apply(m, v); });
 }
 
-/// transformArray<Homogeneous<N>>, with two points to a register: one in each half.
+/// transformArray<Homogeneous<N>>, with two points to a register: one in each half. Each component comes as two
+/// broadcasts, which are loads, and a blend, which any floating-point pipe takes; permuting a loaded pair would keep
+/// the two shuffle pipes busier than the products and sums do.
 template <int N>
 OktResult transformArrayInPairs(const float* matrix, const float* src, int srcObjectStride, float* dst,
                                 int dstObjectStride, int count) {
@@ -82,9 +84,9 @@ OktResult transformArrayInPairs(const float* matrix, const float* src, int srcOb
     const auto result = [&](Index i) { return addBytes(dst, i * dstObjectStride); };
     Index i = 0;
     for (; i + 2 <= count; i += 2) {
-        const __m256 points = simd::join(simd::load<N>(point(i)), simd::load<N>(point(i + 1)));
         const Vec<8> results = combineRows<N, Homogeneous<N>::grouping>(twice, [&](int k) {
-            return Vec<8>{_mm256_permutevar_ps(points, _mm256_set1_epi32(k)), {}};
+            const __m256 first = _mm256_castps128_ps256(_mm_broadcast_ss(point(i) + k));
+            return Vec<8>{_mm256_blend_ps(first, _mm256_broadcast_ss(point(i + 1) + k), 0xF0), {}};
         });
         simd::store<4>(result(i), simd::lowHalf(results.head));
         simd::store<4>(result(i + 1), simd::highHalf(results.head));
