@@ -69,6 +69,31 @@ constexpr bool addsColumnsInPairs(SumTree tree) {
     return alike;
 }
 
+inline constexpr SumTree adjacentPairs = "(01)(23)";
+
+/// Whether a grouping begins with (01)(23) as a sum of its own, as (01)(23)4 and (01)(23)(45) do, and (01)(23)45 does
+/// not.
+constexpr bool beginsWithAdjacentPairs(SumTree tree) {
+    constexpr int length = adjacentPairs.length;
+    bool begins = tree.length == length || (tree.length > length && tree.lastItem(tree.length) == length);
+    for (int c = 0; begins && c < length; ++c)
+        begins = tree.text[c] == adjacentPairs.text[c];
+    return begins;
+}
+
+/// (p(0) + p(1)) + (p(2) + p(3)) for each of four rows of four double products. Neighbours are added while the rows
+/// are still half transposed, which takes six shuffles where four columns would take eight.
+inline Row<double, 4> adjacentPairSums(const std::array<Row<double, 4>, 4>& products) {
+    const auto pairsOf = [&](int r) {
+        const __m256d a = products[r].head, b = products[r + 1].head;
+        return _mm256_add_pd(_mm256_unpacklo_pd(a, b), _mm256_unpackhi_pd(a, b));
+    };
+    const __m256d upper = pairsOf(0), lower = pairsOf(2);
+    const __m256d first = _mm256_insertf128_pd(upper, _mm256_castpd256_pd128(lower), 1);
+    const __m256d second = _mm256_permute2f128_pd(upper, lower, 0x31);
+    return {_mm256_add_pd(first, second), {}};
+}
+
 /// The row of a(j)·b(j) for j below `count`, where a(j) and b(j) are contiguous views of N elements.
 template <int count, int N, SumTree tree>
 auto shortDots(const auto& a, const auto& b) {
@@ -79,8 +104,15 @@ auto shortDots(const auto& a, const auto& b) {
     constexpr int split = N < 4 ? 2 : 4, rest = N > split ? N - split : split;
     const auto left = multiply(Size<split>{}, 0);
     const auto right = multiply(Size<rest>{}, N - rest);
-    if constexpr (addsColumnsInPairs(tree) && count > 1) {
-        using Pair = ColumnPair<typename decltype(a(0))::Element, count>;
+    using Element = typename decltype(a(0))::Element;
+    if constexpr (std::is_same_v<Element, double> && count == 4 && split == 4 && beginsWithAdjacentPairs(tree)) {
+        const auto pairSums = adjacentPairSums(left);
+        if constexpr (tree.length == adjacentPairs.length)
+            return pairSums;
+        else
+            return pairSums + sum<tree, adjacentPairs.length>([&](int k) { return columnOf(right, k - split); });
+    } else if constexpr (addsColumnsInPairs(tree) && count > 1) {
+        using Pair = ColumnPair<Element, count>;
         const Pair halves =
             sum<tree, 0, tree.length / 2>([&](int k) { return k < split ? Pair::of(left, k) : Pair::of(right, 0); });
         return halves.column(0) + halves.column(1);
