@@ -46,6 +46,19 @@ void write(void* to, Value value) {
     std::memcpy(to, &value, sizeof value);
 }
 
+/// The element at `from` in every lane of a 32-byte register, in one load. `from` need not be aligned: the instruction
+/// is written out, since its intrinsics take the element for aligned.
+template <class T>
+Register<T, 32 / sizeof(T)> broadcastFrom(const T* from) {
+    Register<T, 32 / sizeof(T)> spread;
+    const auto& bytes = *reinterpret_cast<const char(*)[sizeof(T)]>(from);
+    if constexpr (sizeof(T) == 4)
+        asm("vbroadcastss %1, %0" : "=x"(spread) : "m"(bytes));
+    else
+        asm("vbroadcastsd %1, %0" : "=x"(spread) : "m"(bytes));
+    return spread;
+}
+
 template <int N, class T>
 Register<T, N> broadcast(T x) {
     constexpr int lanes = lanesFor<T, N>;

@@ -85,8 +85,8 @@ OktResult transformArrayInPairs(const float* matrix, const float* src, int srcOb
     Index i = 0;
     for (; i + 2 <= count; i += 2) {
         const Vec<8> results = combineRows<N, Homogeneous<N>::grouping>(twice, [&](int k) {
-            const __m256 first = _mm256_castps128_ps256(_mm_broadcast_ss(point(i) + k));
-            return Vec<8>{_mm256_blend_ps(first, _mm256_broadcast_ss(point(i + 1) + k), 0xF0), {}};
+            return Vec<8>{
+                _mm256_blend_ps(simd::broadcastFrom(point(i) + k), simd::broadcastFrom(point(i + 1) + k), 0xF0), {}};
         });
         simd::store<4>(result(i), simd::lowHalf(results.head));
         simd::store<4>(result(i + 1), simd::highHalf(results.head));

@@ -25,9 +25,7 @@ template <class T, int height>
 Row<T, height> scaled(const Row<T, height>& column, const auto& x, int k) {
     using Column = Row<T, height>;
     if constexpr (Column::hasTail) {
-        // Written as the instruction: the intrinsic takes its element for aligned.
-        __m256d factor;
-        asm("vbroadcastsd %1, %0" : "=x"(factor) : "m"(*reinterpret_cast<const Unaligned<T>*>(x.address(k))));
+        const auto factor = simd::broadcastFrom(x.address(k));
         return column * Column{factor, Column::Tail::of([&](int j) { return factor[j]; })};
     } else {
         return column * x(k);
