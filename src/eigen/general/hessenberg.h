@@ -51,8 +51,13 @@ void reduceColumn(const Workspace<T>& space, Index k) {
     u(0) = beta;
 }
 
+/// How a column of Q takes its reflector's factor: as −tau or as 0 − tau. The two differ only where tau is +0 (no
+/// reflection), −0 against +0, and the sign of that zero reaches the zeros of the eigenvectors. The solvers of both
+/// eigenvector sets negate; the solvers of one set subtract.
+enum class ColumnFactor { negated, subtracted };
+
 /// Multiplies the reflectors into Q, the last one first: each then meets only the corner that it changes.
-template <class T>
+template <ColumnFactor factor, class T>
 void formOrthogonalFactor(const Workspace<T>& space) {
     const Index n = space.n;
     const ColumnMajor<T> h = space.matrix(), q = space.schurVectors();
@@ -68,19 +73,19 @@ void formOrthogonalFactor(const Workspace<T>& space) {
             q(r, c) = h(r, c - 1);
         if (std::abs(tau) > tiny<T>)
             reflectFromLeft<Lanes{}>(q.from(c, c + 1), length, length - 1, u, tau);
-        multiply(u.from(1), length - 1, 0 - tau);
+        multiply(u.from(1), length - 1, factor == ColumnFactor::negated ? -tau : 0 - tau);
         u(0) = 1 - tau;
     }
 }
 
 /// Turns the matrix into H and, for a Schur form, leaves Q as the start of the Schur vectors.
-template <Goal goal, class T>
+template <Goal goal, ColumnFactor factor, class T>
 void reduceToHessenberg(const Workspace<T>& space) {
     const Index n = space.n;
     for (Index k = 0; k < n - 2; ++k)
         reduceColumn<goal>(space, k);
     if constexpr (goal == Goal::schurForm)
-        formOrthogonalFactor(space);
+        formOrthogonalFactor<factor>(space);
     for (Index r = 2; r < n; ++r)
         for (Index c = 0; c < r - 1; ++c)
             space.matrix()(r, c) = 0;

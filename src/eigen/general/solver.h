@@ -55,10 +55,10 @@ struct Progress {
     bool converged() const { return firstFinishedRow == 0; }
 };
 
-template <Goal goal, Shifts shifts, class T>
+template <Goal goal, Shifts shifts, ColumnFactor factor, class T>
 OKTM_KERNEL Progress triangularize(const Workspace<T> space) {
     const PowerOfTwo scaling = bringIntoRange<goal>(space);
-    reduceToHessenberg<goal>(space);
+    reduceToHessenberg<goal, factor>(space);
     return {scaling, ownReduceToSchurForm<goal, shifts>(space)};
 }
 
@@ -81,14 +81,14 @@ OKTM_KERNEL void storeEigenvalues(const Workspace<T>& space, Progress progress, 
 }
 
 /// Stores the eigenvalues of the source and, for Goal::schurForm, leaves T and Z in the work buffer.
-template <Goal goal, Shifts shifts, class T>
+template <Goal goal, Shifts shifts, ColumnFactor factor = ColumnFactor::subtracted, class T>
 OktResult findEigenvalues(const Workspace<T>& space, const auto& source, Spectrum<T> spectrum) {
     copyMatrix(source, transposed(space.matrix()), space.n, space.n);
-    const Progress progress = triangularize<goal, shifts>(space);
+    const Progress progress = triangularize<goal, shifts, factor>(space);
     // Where single-precision shifts are not enough, start afresh with double ones.
     if constexpr (shifts == Shifts::inSingle)
         if (!progress.converged())
-            return findEigenvalues<goal, Shifts::byReciprocal>(space, source, spectrum);
+            return findEigenvalues<goal, Shifts::byReciprocal, factor>(space, source, spectrum);
     storeEigenvalues(space, progress, spectrum);
     return progress.converged() ? oktStatusOk : oktStatusNoConvergence;
 }
@@ -121,7 +121,8 @@ OktResult solve(const Workspace<T>& space, const auto& source, Spectrum<T> spect
             destination(0, 0) = 1;
         return oktStatusOk;
     }
-    OktResult status = findEigenvalues<Goal::schurForm, shifts>(space, source, spectrum);
+    constexpr ColumnFactor factor = sides == Sides::both ? ColumnFactor::negated : ColumnFactor::subtracted;
+    OktResult status = findEigenvalues<Goal::schurForm, shifts, factor>(space, source, spectrum);
     if (status != oktStatusOk)
         return status;
     if constexpr (sides == Sides::both)

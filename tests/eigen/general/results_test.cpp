@@ -177,6 +177,20 @@ TEST(GeneralEigen, GivesVectorsTheirKnownSigns) {
     }
 }
 
+/// Here the one reflector has nothing to reflect, and its tau is +0. The solvers of both vector sets give its column of
+/// Q the factor −tau, the others 0 − tau; the sign of that zero reaches a zero of the right vectors.
+TEST(GeneralEigen, SignsTheZeroOfAnIdleReflectorBySides) {
+    const Matrix matrix{{0, 1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    for (const Function& solver : functions("EigenValuesVectors(Right)?_ma?_..f(_L|_P)?")) {
+        Call call(solver);
+        prepare(call, matrix);
+        ASSERT_EQ(call.run(), oktStatusOk) << call;
+        const double zero = call.get("rightVectors")[0](2, 0);
+        EXPECT_EQ(zero, 0) << call;
+        EXPECT_EQ(std::signbit(zero), vectorSets(solver).size() == 2) << call;
+    }
+}
+
 TEST(GeneralEigen, OnlyTheEigenvalueSolversDeflateAbsolutely) {
     const Matrix matrix{{0, 0x1p-52, 0}, {0x1p-52, 0, 0}, {0, 0, 1}};
     for (const Function& solver : functions("EigenValues(Vectors)?_m_64f")) {
