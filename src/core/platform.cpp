@@ -1,6 +1,7 @@
 #include "core/platform.h"
 
 #include <omp.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,8 +10,24 @@
 #include <cstdio>
 
 namespace oktm {
+namespace {
 
-int ownGetNumThreads() { return omp_get_max_threads(); }
+/// Set in the child of a fork(), and never cleared. The OpenMP runtime's pool does not survive fork(): one runtime's
+/// child waits for ever on a team that it no longer has, so a child runs every call on its calling thread instead.
+/// The handler runs on the child's only thread before fork() returns there, which then sees the store in program order,
+/// as do the threads that it starts later through pthread_create: relaxed order is enough. A lock-free store is all
+/// that the handler does, for in the child of a threaded process only async-signal-safe work is allowed.
+std::atomic<bool> inForkedChild{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void noteForkedChild() { inForkedChild.store(true, std::memory_order_relaxed); }
+
+/// Registered once, when the library is loaded. Only a lack of memory makes it fail, and children then fork teams.
+[[maybe_unused]] const int forkHandlerStatus = pthread_atfork(nullptr, nullptr, noteForkedChild);
+
+} // namespace
+
+int ownGetNumThreads() { return inForkedChild.load(std::memory_order_relaxed) ? 1 : omp_get_max_threads(); }
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 namespace oktm {
 
-/// How many threads a call may use: the OpenMP runtime's maximum, so OMP_NUM_THREADS and omp_set_num_threads apply.
+/// How many threads a call may use: the OpenMP runtime's maximum, so OMP_NUM_THREADS and omp_set_num_threads apply;
+/// but 1 for good in the child of a fork(), where the runtime's pool is gone.
 int ownGetNumThreads();
 
 /// Stores the size in bytes of the largest processor cache, or 0 when the system does not tell.
