@@ -21,7 +21,8 @@
  * sizes, size mismatch, strides, offsets.
  *
  * Threads. Large array calls are split into contiguous slices over up to omp_get_max_threads() threads, which compute
- * under the caller's rounding mode. The library keeps no state: any number of threads may call it at once.
+ * under the caller's rounding mode; in the child of a fork() every call runs on its calling thread. Any number of
+ * threads may call the library at once.
  */
 #ifndef OKTM_CORE_H
 #define OKTM_CORE_H
