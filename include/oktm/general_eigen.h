@@ -42,8 +42,13 @@
 #include "core.h"
 
 /*
- * *sizeBytes = the size of workBuffer: n*(n + 5) elements for oktmEigenValues, and n*(3*n + 5) for the functions that
- * also find vectors. One buffer serves all the objects of a call.
+ * *sizeBytes = the size of workBuffer in BYTES: n*(n + 5) elements for oktmEigenValues, and n*(3*n + 5) for the
+ * functions that also find vectors, so that the four queries store
+ *   oktmEigenValuesGetBufSize_32f          n*(n + 5)*4 bytes
+ *   oktmEigenValuesGetBufSize_64f          n*(n + 5)*8 bytes
+ *   oktmEigenValuesVectorsGetBufSize_32f   n*(3*n + 5)*4 bytes
+ *   oktmEigenValuesVectorsGetBufSize_64f   n*(3*n + 5)*8 bytes
+ * One buffer serves all the objects of a call.
  * oktStatusBadSize also if the size does not fit an int; nothing is stored then.
  */
 OktResult oktmEigenValuesGetBufSize_32f(int order, int* sizeBytes);
