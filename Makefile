@@ -1,7 +1,7 @@
 # The front door. Each target installs the Debian packages that it lacks and then calls CMake.
 #
-#   make                 build/release/liboktm.so
-#   make demo            build and run an example
+#   make                 build/library/liboktm.so
+#   make demo            build and run an example; neither needs the peers of the tests and benchmarks
 #   make test            build and run the tests;       AREA=move narrows this to tests/move/
 #   make sanitize        the tests under ASan and UBSan
 #   make test-clang      the tests, built with clang
@@ -25,34 +25,34 @@ run-tests = $(call build,$(1),$(if $(AREA),test_$(subst /,_,$(AREA)),tests examp
 
 .PHONY: library demo test sanitize test-clang test-package fuzz bench bench-docs format format-check lint clean
 
-library: packages-build
-	@$(call build,release,oktm)
+library: packages-library
+	@$(call build,library,oktm)
 
-demo: packages-build
-	@$(call build,release,demo)
+demo: packages-library
+	@$(call build,library,demo)
 
-test: packages-build
+test: packages-library packages-peers
 	@$(call run-tests,release)
 
-sanitize: packages-build
+sanitize: packages-library packages-peers
 	@$(call run-tests,sanitize)
 
-test-clang: packages-build packages-clang
+test-clang: packages-library packages-peers packages-clang
 	@$(call run-tests,clang)
 
-test-package: library
-	@tests/package/run build/release
+test-package: library packages-package
+	@tests/package/run build/library
 
-fuzz: packages-build packages-clang
+fuzz: packages-library packages-peers packages-clang
 	@$(call build,fuzz,fuzzer) && mkdir -p build/fuzz/corpus
 	@cd build/fuzz && OMP_WAIT_POLICY=passive OPENBLAS_NUM_THREADS=1 tests/fuzzer -fork=$(JOBS) -ignore_timeouts=0 \
 		-ignore_ooms=0 -print_funcs=0 -timeout=20 -max_len=512 -max_total_time=$(FUZZ_SECONDS) corpus ../../tests/fuzz/corpus
 
-bench: packages-build
+bench: packages-library packages-peers
 	@$(call build,release,$(if $(AREA),bench_$(AREA),benchmarks))
 	@scripts/run-benchmarks build/release/bench $(AREA)
 
-bench-docs: packages-build
+bench-docs: packages-library packages-peers
 	@$(call build,release,benchmarks)
 	@scripts/publish-benchmarks build/release/bench
 
@@ -62,7 +62,7 @@ format: packages-format
 format-check: packages-format
 	@clang-format --dry-run --Werror $(SOURCES)
 
-lint: packages-build packages-clang
+lint: packages-library packages-peers packages-clang
 	@cmake --preset clang --log-level=WARNING >/dev/null
 	@find src/$(AREA) -name '*.cpp' | xargs -n 1 -P $(JOBS) clang-tidy -p build/clang --quiet
 
