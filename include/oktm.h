@@ -7,10 +7,6 @@
 #ifndef OKTM_H
 #define OKTM_H
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
 #include "oktm/cholesky.h"
 #include "oktm/core.h"
 #include "oktm/elementwise.h"
@@ -23,9 +19,5 @@ extern "C" {
 #include "oktm/qr.h"
 #include "oktm/symmetric_eigen.h"
 #include "oktm/vector_product.h"
-
-#ifdef __cplusplus
-}
-#endif
 
 #endif

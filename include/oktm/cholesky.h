@@ -1,8 +1,12 @@
-/* Symmetric positive-definite systems. Include <oktm.h>, not this file. */
+/* Symmetric positive-definite systems. Included by <oktm.h>; it can also be included alone. */
 #ifndef OKTM_CHOLESKY_H
 #define OKTM_CHOLESKY_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /*
  * Factorises src = L * L^T, for matrices of `order` x `order` elements.
@@ -107,5 +111,9 @@ OktResult oktmCholeskyBackSubst_mava_64f_P(const double* const* src1, int src1Po
                                            const double* const* src2, int src2PointerOffset, int src2ObjectStride,
                                            double* const* dst, int dstPointerOffset, int dstObjectStride, int order,
                                            int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -1,5 +1,5 @@
 /*
- * What all functions share. Include <oktm.h>, not this file.
+ * What all functions share. Included by <oktm.h>; it can also be included alone.
  *
  * Names: oktm<Operation>_<operands>_<type>[_<layout>]
  *   operands  the sources from left to right: m matrix, t matrix used as its transpose, v vector, c constant.
@@ -26,6 +26,10 @@
  */
 #ifndef OKTM_CORE_H
 #define OKTM_CORE_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /* One of the twelve statuses below. */
 typedef int OktResult;
@@ -63,5 +67,9 @@ typedef struct OktVersionRecord {
 
 /* The version of the library that is loaded. The record is constant and belongs to the library. */
 const OktVersionRecord* oktmGetLibVersion(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

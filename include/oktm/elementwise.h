@@ -1,5 +1,5 @@
 /*
- * Element-wise arithmetic. Include <oktm.h>, not this file.
+ * Element-wise arithmetic. Included by <oktm.h>; it can also be included alone.
  *
  * Each sum, difference and product is rounded once to the element type, so a result does not depend on the layout, the
  * strides, the alignment or the number of threads. No value is special: a scale of 0 or 1 multiplies like any other.
@@ -16,6 +16,10 @@
 #define OKTM_ELEMENTWISE_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /*
  * dst = src1 + src2, for vectors.
@@ -1079,5 +1083,9 @@ OktResult oktmSaxpy_vava_64f_L(const double* const* src1, int src1PointerOffset,
 OktResult oktmSaxpy_vava_64f_P(const double* const* src1, int src1PointerOffset, int src1ObjectStride,
                                const double* const* src2, int src2PointerOffset, int src2ObjectStride, double scale,
                                double* const* dst, int dstPointerOffset, int dstObjectStride, int length, int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

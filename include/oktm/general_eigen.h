@@ -1,5 +1,5 @@
 /*
- * Eigenvalues and eigenvectors of general real matrices. Include <oktm.h>, not this file.
+ * Eigenvalues and eigenvectors of general real matrices. Included by <oktm.h>; it can also be included alone.
  *
  * S is the source, `order` x `order`; n stands for `order`. The method is Householder reduction to Hessenberg form and
  * the double-shift QR iteration, without balancing. A very small or very large matrix is scaled by a power of two.
@@ -40,6 +40,10 @@
 #define OKTM_GENERAL_EIGEN_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /*
  * *sizeBytes = the size of workBuffer in BYTES: n*(n + 5) elements for oktmEigenValues, and n*(3*n + 5) for the
@@ -243,5 +247,9 @@ OktResult oktmEigenValuesVectorsRight_ma_64f_P(const double* const* src, int src
                                                double* const* rightVectors, int rightVectorsPointerOffset,
                                                int rightVectorsObjectStride, double* eigenvaluesReal,
                                                double* eigenvaluesImag, int order, int count, double* workBuffer);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

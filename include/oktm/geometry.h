@@ -1,5 +1,5 @@
 /*
- * 3D geometry in single precision. Include <oktm.h>, not this file.
+ * 3D geometry in single precision. Included by <oktm.h>; it can also be included alone.
  *
  * Operands. v2, v3 and v4 are so many adjacent floats; m4 is 16, row after row. None needs any alignment.
  *
@@ -16,6 +16,10 @@
 #define OKTM_GEOMETRY_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /* dst = src1 + src2. */
 OktResult oktmAdd_v2_32f(const float* src1, const float* src2, float* dst);
@@ -219,5 +223,9 @@ OktResult oktmUnproject_m4v3a_32f(const float* outerMatrix, const float* middleM
 OktResult oktmAffineTransform3DH_mva_32f(const float* src1, int src1RowStride, int src1ElementStride, const float* src2,
                                          int src2ObjectStride, int src2ElementStride, float* dst, int dstObjectStride,
                                          int dstElementStride, int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

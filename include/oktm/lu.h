@@ -1,9 +1,13 @@
-/* LU decomposition, and what follows from elimination: solving, inverses, determinants. Include <oktm.h>, not this
- * file. */
+/* LU decomposition, and what follows from elimination: solving, inverses, determinants. Included by <oktm.h>; it can
+ * also be included alone. */
 #ifndef OKTM_LU_H
 #define OKTM_LU_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /*
  * P*src = L*U with partial pivoting, for matrices of `order` x `order`. Rows are not moved: row pivotIndex[i] of dst
@@ -188,5 +192,9 @@ OktResult oktmDet_ma_64f_L(const double* const* src, int srcPointerOffset, int s
                            int order, double* workBuffer, double* result, int count);
 OktResult oktmDet_ma_64f_P(const double* const* src, int srcPointerOffset, int srcObjectStride, int order,
                            double* workBuffer, double* result, int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

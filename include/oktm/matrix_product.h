@@ -1,5 +1,5 @@
 /*
- * Products of two matrices. Include <oktm.h>, not this file.
+ * Products of two matrices. Included by <oktm.h>; it can also be included alone.
  *
  * dst = op(src1) * op(src2), where op is the matrix as stored for the letter m and its transpose for t. Widths and
  * heights are those of the sources as stored. If op(src1) is R x K, then op(src2) must be K x Q, or the status is
@@ -20,6 +20,10 @@
 #define OKTM_MATRIX_PRODUCT_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /* dst = op(src1) * op(src2), for single matrices. */
 OktResult oktmMul_mm_32f(const float* src1, int src1RowStride, int src1ElementStride, int width1, int height1,
@@ -354,5 +358,9 @@ OktResult oktmMul_tata_64f_P(const double* const* src1, int src1PointerOffset, i
                              int height1, const double* const* src2, int src2PointerOffset, int src2ObjectStride,
                              int width2, int height2, double* const* dst, int dstPointerOffset, int dstObjectStride,
                              int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -1,5 +1,5 @@
 /*
- * Data movement. Include <oktm.h>, not this file.
+ * Data movement. Included by <oktm.h>; it can also be included alone.
  *
  * Elements move as bit patterns, so signed zeros, subnormals and signalling NaNs arrive unchanged. These functions
  * report argument errors only, and always run on the calling thread.
@@ -8,6 +8,10 @@
 #define OKTM_MOVE_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /*
  * dst = src, from one layout into another: the two letters of the suffix are the layouts of src and dst, with S for
@@ -207,5 +211,9 @@ OktResult oktmTranspose_ma_64f_L(const double* const* src, int srcPointerOffset,
                                  int dstElementStride, int count);
 OktResult oktmTranspose_ma_64f_P(const double* const* src, int srcPointerOffset, int srcObjectStride, int width,
                                  int height, double* const* dst, int dstPointerOffset, int dstObjectStride, int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

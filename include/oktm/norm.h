@@ -1,8 +1,12 @@
-/* Norms and traces. Include <oktm.h>, not this file. */
+/* Norms and traces. Included by <oktm.h>; it can also be included alone. */
 #ifndef OKTM_NORM_H
 #define OKTM_NORM_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /*
  * result[i] = the square root of the sum of the squares of all elements of matrix i, of `height` rows and `width`
@@ -75,5 +79,9 @@ OktResult oktmTrace_ma_64f_L(const double* const* src, int srcPointerOffset, int
                              int order, double* result, int count);
 OktResult oktmTrace_ma_64f_P(const double* const* src, int srcPointerOffset, int srcObjectStride, int order,
                              double* result, int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

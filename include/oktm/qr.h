@@ -1,8 +1,12 @@
-/* Square and least-squares systems by Householder reflections. Include <oktm.h>, not this file. */
+/* Square and least-squares systems by Householder reflections. Included by <oktm.h>; it can also be included alone. */
 #ifndef OKTM_QR_H
 #define OKTM_QR_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /*
  * Factorises src = Q * R without pivoting, for matrices of `height` rows and `width` columns.
@@ -114,5 +118,9 @@ OktResult oktmQRBackSubst_mava_64f_P(const double* const* src1, int src1PointerO
                                      double* workBuffer, const double* const* src2, int src2PointerOffset,
                                      int src2ObjectStride, double* const* dst, int dstPointerOffset,
                                      int dstObjectStride, int width, int height, int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -1,5 +1,5 @@
 /*
- * Eigenvalues and eigenvectors of real symmetric matrices. Include <oktm.h>, not this file.
+ * Eigenvalues and eigenvectors of real symmetric matrices. Included by <oktm.h>; it can also be included alone.
  *
  * The method is Householder reduction to tridiagonal form, then implicitly shifted QL or QR sweeps. Both triangles of
  * src are read, and symmetry is not tested; order 2 has a closed form that ignores the element below the diagonal.
@@ -24,6 +24,10 @@
 #define OKTM_SYMMETRIC_EIGEN_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /*
  * The eigenvalues of matrices of `order` x `order` elements.
@@ -93,5 +97,9 @@ OktResult oktmEigenValuesVectorsSym_ma_64f_P(const double* const* src, int srcPo
                                              double* workBuffer, double* const* eigenvectors,
                                              int eigenvectorsPointerOffset, int eigenvectorsObjectStride,
                                              double* eigenvalues, int order, int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -1,5 +1,5 @@
 /*
- * Products with vectors: matrix by vector, gaxpy, dot and cross. Include <oktm.h>, not this file.
+ * Products with vectors: matrix by vector, gaxpy, dot and cross. Included by <oktm.h>; it can also be included alone.
  *
  * These functions need no scratch memory and return only argument errors, in the usual order unless noted.
  *
@@ -13,6 +13,10 @@
 #define OKTM_VECTOR_PRODUCT_H
 
 #include "core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 /*
  * dst = src1 * src2 (m), or transpose(src1) * src2 (t). src1 is stored as height1 rows of width1 elements.
@@ -363,5 +367,9 @@ OktResult oktmCrossProduct_vava_64f_L(const double* const* src1, int src1Pointer
 OktResult oktmCrossProduct_vava_64f_P(const double* const* src1, int src1PointerOffset, int src1ObjectStride,
                                       const double* const* src2, int src2PointerOffset, int src2ObjectStride,
                                       double* const* dst, int dstPointerOffset, int dstObjectStride, int count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif
