@@ -43,10 +43,14 @@ test-clang: packages-library packages-peers packages-clang
 test-package: library packages-package
 	@tests/package/run build/library
 
+# Each job runs on one thread, so that JOBS bounds the cores. The fuzzer sets a team size of its own on every call, so
+# OMP_NUM_THREADS would not hold: with no active level allowed, a call still enters its parallel frame, and every
+# team has one thread. (A thread limit does the same, but the clang runtime then leaks its warning's text.)
 fuzz: packages-library packages-peers packages-clang
 	@$(call build,fuzz,fuzzer) && mkdir -p build/fuzz/corpus
-	@cd build/fuzz && OMP_WAIT_POLICY=passive OPENBLAS_NUM_THREADS=1 tests/fuzzer -fork=$(JOBS) -ignore_timeouts=0 \
-		-ignore_ooms=0 -print_funcs=0 -timeout=20 -max_len=512 -max_total_time=$(FUZZ_SECONDS) corpus ../../tests/fuzz/corpus
+	@cd build/fuzz && OMP_MAX_ACTIVE_LEVELS=0 OMP_WAIT_POLICY=passive OPENBLAS_NUM_THREADS=1 tests/fuzzer \
+		-fork=$(JOBS) -ignore_timeouts=0 -ignore_ooms=0 -print_funcs=0 -timeout=20 -max_len=512 \
+		-max_total_time=$(FUZZ_SECONDS) corpus ../../tests/fuzz/corpus
 
 bench: packages-library packages-peers
 	@$(call build,release,$(if $(AREA),bench_$(AREA),benchmarks))
