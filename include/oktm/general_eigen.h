@@ -46,12 +46,12 @@ extern "C" {
 #endif
 
 /*
- * *sizeBytes = the size of workBuffer in BYTES: n*(n + 5) elements for oktmEigenValues, and n*(3*n + 5) for the
- * functions that also find vectors, so that the four queries store
- *   oktmEigenValuesGetBufSize_32f          n*(n + 5)*4 bytes
- *   oktmEigenValuesGetBufSize_64f          n*(n + 5)*8 bytes
- *   oktmEigenValuesVectorsGetBufSize_32f   n*(3*n + 5)*4 bytes
- *   oktmEigenValuesVectorsGetBufSize_64f   n*(3*n + 5)*8 bytes
+ * *sizeBytes = the size of workBuffer in bytes, not elements: n*(n + 5) elements for oktmEigenValues and n*(3*n + 5)
+ * for the functions that also find vectors, so that the four queries store
+ *   oktmEigenValuesGetBufSize_32f          4*n*(n + 5) bytes
+ *   oktmEigenValuesGetBufSize_64f          8*n*(n + 5) bytes
+ *   oktmEigenValuesVectorsGetBufSize_32f   4*n*(3*n + 5) bytes
+ *   oktmEigenValuesVectorsGetBufSize_64f   8*n*(3*n + 5) bytes
  * One buffer serves all the objects of a call.
  * oktStatusBadSize also if the size does not fit an int; nothing is stored then.
  */
