@@ -93,7 +93,8 @@ TEST(Fork, TheChildRunsEachCallOnItsOwnThreadAndTheParentKeepsItsTeam) {
         const bool productsRight = products.run(), split = probe.firstSlice() != SliceProbe::count;
         _exit(!productsRight ? 1 : split ? 2 : 0);
     }
-    EXPECT_EQ(exitStatusWithin(child, std::chrono::seconds(10)), 0) << "-1: the child hung";
+    EXPECT_EQ(exitStatusWithin(child, std::chrono::seconds(10)), 0)
+        << "-1: the child hung, 1: wrong products, 2: a split call";
 
     EXPECT_TRUE(products.run());
     EXPECT_EQ(probe.firstSlice(), SliceProbe::count / team);

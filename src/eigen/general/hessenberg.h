@@ -51,9 +51,9 @@ void reduceColumn(const Workspace<T>& space, Index k) {
     u(0) = beta;
 }
 
-/// How a column of Q takes its reflector's factor: as −tau or as 0 − tau. The two differ only where tau is +0 (no
-/// reflection), −0 against +0, and the sign of that zero reaches the zeros of the eigenvectors. The solvers of both
-/// eigenvector sets negate; the solvers of one set subtract.
+/// How a column of Q takes its reflector's factor: as −tau or as 0 − tau. Where tau is +0 (no reflection), −tau is −0
+/// and 0 − tau is +0 in every rounding mode but downward; the sign of that zero reaches the zeros of the eigenvectors.
+/// The solvers of both eigenvector sets negate; the solvers of one set subtract.
 enum class ColumnFactor { negated, subtracted };
 
 /// Multiplies the reflectors into Q, the last one first: each then meets only the corner that it changes.
